@@ -11,6 +11,9 @@ namespace engine {
 
 class Tracked;
 
+/// Tells whether something is of one type; see `IsA`.
+using Matcher = bool (*)(const Tracked&);
+
 /// The part of a handle that says whether its target still exists.
 class Identity {
 public:
@@ -38,6 +41,9 @@ public:
     Identity Id() const { return identity; }
     /// Says which thing this is in a fault report.
     virtual std::string Path() const;
+    /// This, or what it stands for in data, of the wanted type: an object stands for its components, and a
+    /// component for its object. Null when there is none.
+    virtual Tracked* StandIn(Matcher wanted) { return wanted(*this) ? this : nullptr; }
 
 protected:
     /// From now on handles read as none, though the memory may live on for a while.
@@ -46,6 +52,15 @@ protected:
 private:
     Identity identity;
 };
+
+template <class T>
+bool IsA(const Tracked& thing) {
+    if constexpr (std::is_same_v<std::remove_const_t<T>, Tracked>) {
+        return true;
+    } else {
+        return dynamic_cast<const T*>(&thing) != nullptr;
+    }
+}
 
 [[noreturn]] void ThrowMissingTarget();
 [[noreturn]] void ThrowUntracked();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+class Types;
+void RegisterGraph(Types& types);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+/// A stretch of time that subscriptions are tied to. It is over when it, or one that it is nested in, ends.
+/// Copies refer to the same stretch; only the `Subscription` that began it can end it.
+class Lifespan {
+public:
+    struct Node {
+        std::shared_ptr<const Node> parent;
+        Handle<const Tracked> owner;
+        bool ended = false;
+
+        bool Alive() const {
+            for (const Node* node = this; node; node = node->parent.get()) {
+                if (node->ended) return false;
+            }
+            return true;
+        }
+    };
+
+    /// One that is already over.
+    Lifespan() = default;
+    explicit Lifespan(std::shared_ptr<const Node> node) : node(std::move(node)) {}
+
+    /// For a subscription that outlives its maker. Its handler must capture by value.
+    static const Lifespan& OfRuntime();
+
+    bool Alive() const { return node && node->Alive(); }
+    /// Makes `child` a stretch nested in this one.
+    void Adopt(Node& child) const;
+
+private:
+    std::shared_ptr<const Node> node;
+};
+
+/// Owns a lifespan that can be ended early or replaced; it ends at the latest with this object.
+///
+///     tool.Collect(amount).Subscribe(swing.Renew(Lifetime()), ...);  // drops the previous swing
+///     swing.Dispose();
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&&) noexcept = default;
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription() { Dispose(); }
+
+    /// Ends the current lifespan and begins one that is nested in `parent`.
+    Lifespan Renew(const Lifespan& parent);
+    /// Ends the current lifespan and begins an outermost one; faults in it are laid at `owner`'s door.
+    Lifespan Begin(const Tracked* owner = nullptr);
+    void Dispose();
+
+    /// True from `Renew` to `Dispose`, even when the streams subscribed in it have completed.
+    bool Alive() const { return node && node->Alive(); }
+    Lifespan Span() const { return Lifespan(node); }
+
+private:
+    std::shared_ptr<Lifespan::Node> node;
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+class Types;
+void RegisterServices(Types& types);
+
+}  // namespace engine

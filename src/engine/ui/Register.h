@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+class Types;
+void RegisterUi(Types& types);
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+namespace gathering {
+
+void Register(engine::Types& types);
+
+}  // namespace gathering
