@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/Event.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+/// Clicks when a finger comes down and leaves on it. Its object's image and children are its look: they sink
+/// under a press, and turn grey while it is not interactable.
+class Button final : public Widget {
+public:
+    static constexpr float kSmallestTargetDp = 48;
+
+    static void Describe(Schema<Button>& schema);
+    /// Hands presses to the buttons for as long as the runtime lives.
+    static void RouteTouches();
+
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool on) { interactable = on; }
+    Stream<> ObserveClick() const { return onClick.Observe().AsUnit(); }
+
+    /// The pixels that answer a press: `ScreenRect`, grown to the smallest target.
+    Rect TouchRect() const;
+    /// Whether a tap on its middle would click it now.
+    bool CanBeTouched() const;
+
+private:
+    void OnDisable() override;
+    void Style(Brush& brush) const override;
+    void Follow(int finger);
+    void SetPressed(bool down);
+    void Click() const;
+
+    bool interactable = true;
+    Event<> onClick;
+    std::string sends;  ///< A UI event for each click.
+
+    Subscription press;
+    bool pressed = false;
+    std::optional<double> releasedAt;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class Button;
+
+/// The root of a tree of rectangles; disabling it hides the tree. A screen canvas covers the window, and is
+/// at least 540 x 960 units. A world canvas is as large as its own rectangle says, has its pivot pinned over
+/// its object, and lies under every screen canvas.
+class Canvas final : public Widget {
+public:
+    /// What a press at some place lands on.
+    struct Hit {
+        bool taken = false;
+        Button* button = nullptr;
+    };
+
+    static void Describe(Schema<Canvas>& schema);
+
+    static float PixelsPerUnit();
+    static Hit HitTest(Vec2 pixel);
+    /// Draws every canvas and waypoint marker.
+    static void PaintAll(Overlay& overlay);
+
+    bool InWorld() const { return world; }
+
+private:
+    friend class RectTransform;
+    struct Probe;
+
+    /// Those that can be seen, back to front.
+    static std::vector<Canvas*> Visible();
+    static void Test(const RectTransform& rect, const RectTransform::Frame& outer, Probe& probe);
+
+    void OnEnable() override;
+    /// The pixel that the root rectangle is placed from, and its depth; none when it is behind the camera.
+    std::optional<Vec3> Pin() const;
+    RectTransform::Frame RootFrame() const;
+    void LayOut();
+
+    bool world = false;
+    int order = 0;  ///< Higher ones are in front.
+
+    bool stale = true;
+    Vec2 laidOutFor;
+};
+
+/// Fades its object and the descendants. At alpha 0 they take no touches.
+class CanvasGroup final : public Widget {
+public:
+    static void Describe(Schema<CanvasGroup>& schema);
+
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = Clamp01(value); }
+
+private:
+    void Style(Brush& brush) const override { brush.alpha *= alpha; }
+
+    float alpha = 1;
+};
+
+}  // namespace engine

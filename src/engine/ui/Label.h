@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/render/Overlay.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class Value;
+
+constexpr auto EnumNames(TextAlign) {
+    return std::array{"Left", "Center", "Right"};
+}
+
+/// Bold, outlined text. It shrinks until it fits its rectangle.
+class Label final : public Widget {
+public:
+    static void Describe(Schema<Label>& schema);
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string newText);
+    Color GetColor() const { return color; }
+    void SetColor(Color newColor) { color = newColor; }
+
+private:
+    /// The text as it fits a rectangle of some size.
+    struct Fitted {
+        Vec2 room;
+        std::string lines;
+        float size = 0;
+    };
+
+    /// For graphs: any value as text.
+    void Show(const Value& value);
+    Vec2 Measure(float width) const override;
+    void Paint(const Brush& brush) const override;
+    Fitted Fit(Vec2 room) const;
+
+    std::string text;
+    float size = 24;
+    Color color = kWhite;
+    TextAlign align = TextAlign::Center;
+    float outline = 0.12f;  ///< In ems.
+    Color outlineColor{0.17f, 0.13f, 0.2f, 1};
+    bool wrap = false;
+
+    mutable std::optional<Fitted> fitted;
+};
+
+}  // namespace engine

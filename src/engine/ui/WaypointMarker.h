@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/data/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Overlay;
+class Sprite;
+
+/// While its object is off the screen, shows an icon at the edge that points the way. It needs no canvas.
+class WaypointMarker final : public Component {
+public:
+    static void Describe(Schema<WaypointMarker>& schema);
+
+    const Asset<Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(Asset<Sprite> newSprite) { sprite = newSprite; }
+
+    /// The pixel at the middle of the icon; none while it is not shown.
+    std::optional<Vec2> ScreenPosition() const;
+    void Paint(Overlay& overlay) const;
+
+private:
+    void OnEnable() override;
+    /// The part of the screen that the icon's middle keeps to.
+    Rect Track() const;
+
+    Asset<Sprite> sprite;
+    Color color{1, 0.97f, 0.9f, 1};
+    float size = 48;                ///< In canvas units.
+    Vec4 margins{16, 40, 16, 150};  ///< Left, bottom, right and top, from the safe area.
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Overlay;
+
+/// How one rectangle is drawn; its children start from a copy.
+struct Brush {
+    Overlay* overlay = nullptr;
+    Vec2 origin;      ///< The lower left corner, in pixels.
+    Vec2 size;        ///< In units.
+    float scale = 1;  ///< Pixels to the unit.
+    float alpha = 1;
+    float grey = 0;  ///< How far colours are drained, from 0 to 1.
+
+    Rect Pixels() const { return {origin, size * scale}; }
+    Color Tint(Color color) const;
+    /// Scales about the middle.
+    void Zoom(float factor);
+};
+
+/// What a rectangle shows or does. An object without a `RectTransform` is given one.
+class Widget : public Component {
+public:
+    RectTransform& Transform() const { return *transform; }
+    /// In pixels.
+    Rect ScreenRect() const { return transform->ScreenRect(); }
+
+protected:
+    void Prepare() override;
+    void OnEnable() override { transform->Invalidate(); }
+    void OnDisable() override;
+
+private:
+    friend class Canvas;
+    friend class RectTransform;
+
+    /// The size that its content needs; `width` is 0 unless the width is fixed.
+    virtual Vec2 Measure(float /*width*/) const { return {}; }
+    /// Changes the look of the object and its descendants. It has no effect on layout or touches.
+    virtual void Style(Brush&) const {}
+    virtual void Paint(const Brush&) const {}
+    /// Whether a press on it is kept from the world and from the widgets behind it.
+    virtual bool BlocksTouch(const Canvas&) const { return false; }
+
+    Handle<RectTransform> transform;
+};
+
+}  // namespace engine
