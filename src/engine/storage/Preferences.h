@@ -17,6 +17,7 @@ public:
     static void DeleteAll();
 
     /// Commits everything written so far, the saved game included, without waiting for the frame's end.
+    /// What must survive a kill together with a flushed value has to be written before it.
     static void Flush();
 };
 

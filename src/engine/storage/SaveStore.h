@@ -13,6 +13,10 @@ namespace engine {
 /// one frame writes reaches the disk as one transaction.
 class SaveStore {
 public:
+    /// Claims the data folder and reads the save; any other call does so too. Throws an `Error`, worded for
+    /// the player, when another game is running on that folder.
+    static void Open();
+
     template <class T>
     static void Save(std::string_view key, const T& value) {
         Put(key, Write(value));
