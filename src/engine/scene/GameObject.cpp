@@ -124,6 +124,7 @@ void GameObject::MoveUnder(GameObject& newParent) {
     localScale = Unscale(before.scale, newParent.Scale());
     SetPosition(before.matrix[3]);
     SetRotation(before.rotation);
+    for (GameObject* object : Subtree()) object->reparented.EmitGuarded();
     RefreshActive();
 }
 
@@ -218,6 +219,7 @@ void GameObject::Place() const {
 void GameObject::Moved() {
     // The descendants of a stale object are stale already.
     if (std::exchange(placement.stale, true)) return;
+    moved.Emit();
     for (const auto& child : children) child->Moved();
 }
 

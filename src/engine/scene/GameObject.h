@@ -61,6 +61,8 @@ public:
     GameObject* FindDescendant(std::string_view wanted) const;
     /// True for `ancestor` itself too.
     bool IsUnder(const GameObject& ancestor) const;
+    /// When it or an ancestor has got another parent.
+    Stream<> ObserveReparented() const { return reparented.Observe(); }
 
     // Transform
 
@@ -87,6 +89,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Differs from an earlier reading if it or an ancestor was moved in between.
     std::uint32_t TransformVersion() const { return Placed().version; }
+    /// The first move, its own or an ancestor's, since its world pose was last read. Handlers only take note:
+    /// they must not read or change any transform.
+    Stream<> ObserveMoved() const { return moved.Observe(); }
 
     // Components; T may be an interface.
 
@@ -228,6 +233,8 @@ private:
     Subject<> enabled;
     Subject<> disabled;
     Subject<> destroyed;
+    Subject<> moved;
+    Subject<> reparented;
 };
 
 }  // namespace engine
