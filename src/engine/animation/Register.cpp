@@ -1,9 +1,19 @@
 #include "engine/animation/Register.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/LookAtConstraint.h"
+#include "engine/animation/TweenAnimation.h"
 #include "engine/data/Types.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
-void RegisterAnimation(Types&) {}
+void RegisterAnimation(Types& types) {
+    types.Add<Animator>();
+    types.Add<LookAtConstraint>();
+    types.Add<TweenAnimation>();
+
+    types.AddVariableType<AnimationCurve>("AnimationCurve");
+}
 
 }  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/animation/TweenAnimation.h"
+
+#include <cmath>
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Clock.h"
+#include "engine/data/Schema.h"
+#include "engine/reactive/Timers.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void TweenAnimation::Describe(Schema<TweenAnimation>& schema) {
+    schema.Field("target", &TweenAnimation::target);
+    schema.Field("move", &TweenAnimation::move);
+    schema.Field("turn", &TweenAnimation::turn);
+    schema.Field("scale", &TweenAnimation::scale);
+    schema.Field("from", &TweenAnimation::from);
+    schema.Field("punch", &TweenAnimation::punch);
+    schema.Field("duration", &TweenAnimation::duration);
+    schema.Field("delay", &TweenAnimation::delay);
+    schema.Field("ease", &TweenAnimation::ease);
+    schema.Field("loops", &TweenAnimation::loops);
+    schema.Field("yoyo", &TweenAnimation::yoyo);
+    schema.Field("playOnEnable", &TweenAnimation::playOnEnable);
+    schema.Field("realTime", &TweenAnimation::realTime);
+    schema.Field("OnComplete", &TweenAnimation::onComplete);
+    schema.Method("Play", &TweenAnimation::Play);
+    schema.Method("Restart", &TweenAnimation::Restart);
+    schema.Method("Kill", &TweenAnimation::Kill);
+}
+
+void TweenAnimation::Prepare() {
+    constexpr float kShortest = 0.001f;
+    duration = std::max(duration, kShortest);
+    if (punch) ease = Wobble().Curve(duration);
+}
+
+void TweenAnimation::OnEnable() {
+    if (playOnEnable) Restart();
+}
+
+void TweenAnimation::Play() {
+    if (!IsPlaying()) Restart();
+}
+
+void TweenAnimation::Restart() {
+    if (!IsActiveAndEnabled()) return;
+    if (!rest) {
+        if (!target) target = Object();
+        rest = {Position(), target->LocalRotation(), target->LocalScale()};
+    }
+    if (!target) return;
+    elapsed = -delay;
+    Show(0);
+    Every(Phase::Tweens).Subscribe(playing.Renew(WhileEnabled()), [this] { Advance(); });
+}
+
+void TweenAnimation::Kill() {
+    playing.Dispose();
+}
+
+void TweenAnimation::Advance() {
+    if (!target) return Kill();
+    elapsed += realTime ? Clock::RealDeltaTime() : Clock::DeltaTime();
+    const double progress = std::max(elapsed, 0.0) / duration;
+    if (loops < 0 || progress < loops) return Show(static_cast<float>(std::fmod(progress, yoyo ? 2 : 1)));
+    Show(yoyo && loops % 2 == 0 ? 0 : 1);
+    Kill();
+    onComplete.Invoke();
+}
+
+void TweenAnimation::Show(float progress) const {
+    const float eased = ease.Evaluate(progress > 1 ? 2 - progress : progress);
+    const float away = from ? 1 - eased : eased;
+    if (move) SetPosition(rest->position + *move * away);
+    if (turn) target->SetLocalRotation(rest->rotation * Euler(*turn * away));
+    if (scale) target->SetLocalScale(rest->scale * glm::mix(Vec3(1), *scale, away));
+}
+
+Vec3 TweenAnimation::Position() const {
+    const auto* anchored = target->GetComponent<IAnchored>();
+    return anchored ? Vec3(anchored->AnchoredPosition(), 0) : target->LocalPosition();
+}
+
+void TweenAnimation::SetPosition(Vec3 position) const {
+    auto* anchored = target->GetComponent<IAnchored>();
+    anchored ? anchored->SetAnchoredPosition(Vec2(position)) : target->SetLocalPosition(position);
+}
+
+}  // namespace engine
