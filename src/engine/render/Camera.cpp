@@ -1,0 +1,115 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/data/Schema.h"
+#include "engine/reactive/Roster.h"
+#include "engine/reactive/Timers.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+namespace {
+
+/// A target that moves further in one frame was put there, and the camera cuts to it.
+constexpr float kJump = 5;
+
+struct InputAxes {
+    VirtualCamera::InputAxisSource source;
+};
+
+}  // namespace
+
+void VirtualCamera::Describe(Schema<VirtualCamera>& schema) {
+    schema.Field("priority", &VirtualCamera::priority);
+    schema.Field("follow", &VirtualCamera::follow);
+    schema.Field("followTag", &VirtualCamera::followTag);
+    schema.Field("followOffset", &VirtualCamera::followOffset);
+    schema.Field("aimOffset", &VirtualCamera::aimOffset);
+    schema.Field("damping", &VirtualCamera::damping);
+    schema.Field("orbitSpeed", &VirtualCamera::orbitSpeed);
+    schema.Method("SetPriority", &VirtualCamera::SetPriority);
+    schema.Method("SetFollow", &VirtualCamera::SetFollow);
+}
+
+void VirtualCamera::SetInputAxisSource(InputAxisSource source) {
+    Slot<InputAxes>().source = std::move(source);
+}
+
+float VirtualCamera::InputAxis(std::string_view axis) {
+    const InputAxisSource& source = Slot<InputAxes>().source;
+    return source ? source(axis) : 0;
+}
+
+void VirtualCamera::SetFollow(GameObject* target) {
+    follow = target;
+}
+
+void VirtualCamera::OnEnable() {
+    focus.reset();
+    Roster<VirtualCamera>::Join(*this, WhileEnabled());
+}
+
+void VirtualCamera::Follow() {
+    if (!follow && !followTag.empty()) follow = Scenes::FindWithTag(followTag);
+    if (!follow) return;
+
+    const Vec3 target = follow->Position();
+    if (!focus || damping <= 0 || glm::distance(target, lastTargetPosition) > kJump) {
+        focus = target;
+    } else {
+        focus = glm::mix(target, *focus, std::exp(-Clock::DeltaTime() / damping));
+    }
+    lastTargetPosition = target;
+
+    if (orbitSpeed != 0) orbit += orbitSpeed * InputAxis("Mouse X");
+    const Vec3 offset = Yaw(orbit) * followOffset;
+    Object().SetPosition(*focus + offset);
+    Object().SetRotation(LookRotation(aimOffset - offset));
+}
+
+void Camera::Describe(Schema<Camera>& schema) {
+    schema.Field("fieldOfView", &Camera::fieldOfView);
+    schema.Field("blendTime", &Camera::blendTime);
+}
+
+Camera* Camera::Main() {
+    const std::vector<Camera*> cameras = Roster<Camera>::Members();
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+Viewpoint Camera::View() const {
+    const Vec2 size = Screen::Size();
+    const float slope = std::tan(glm::radians(fieldOfView) / 2) * size.y / std::min(size.x, size.y);
+    return {Object().Position(), Object().Rotation(), glm::degrees(2 * std::atan(slope)), size};
+}
+
+void Camera::OnEnable() {
+    Roster<Camera>::Join(*this, WhileEnabled());
+    Every(Phase::Cameras).Subscribe(WhileEnabled(), [this](auto) { Move(); });
+}
+
+void Camera::Move() {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* candidate : Roster<VirtualCamera>::Members()) {
+        candidate->Follow();
+        if (!best || candidate->priority >= best->priority) best = candidate;
+    }
+    if (!best) return;
+
+    const GameObject& goal = best->Object();
+    if (leader != best) {
+        blendLeft = leader ? blendTime : 0;
+        blendOffset = Object().Position() - goal.Position();
+        blendRotation = Object().Rotation();
+        leader = best;
+    }
+    blendLeft = std::max(blendLeft - Clock::DeltaTime(), 0.0f);
+    const float behind = blendLeft > 0 ? glm::smoothstep(0.0f, blendTime, blendLeft) : 0;
+    Object().SetPosition(goal.Position() + blendOffset * behind);
+    Object().SetRotation(glm::slerp(goal.Rotation(), blendRotation, behind));
+}
+
+}  // namespace engine
