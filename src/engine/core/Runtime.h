@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,11 @@ struct RuntimeSettings {
     /// The calendar time, given the seconds that the runtime has been stepped for. Unset, the calendar
     /// starts on 1 January 2025 and follows the steps.
     std::function<DateTime(double realTime)> calendar;
+    /// The remote configuration's document: http, https or file. Empty for the built-in defaults.
+    std::string configUrl;
+    /// For runs that are faster than real time: during a fetch, a frame waits for the server for as long as
+    /// it claims to last. Otherwise the time-out would pass before any server could answer.
+    bool waitForServer = false;
 };
 
 /// Owns all state of one run of the game. There is one at a time; making a new one over the same data

@@ -46,7 +46,10 @@ nlohmann::ordered_json ToLibrary(const Json& json) {
         for (const Json& item : json.AsArray()) result.push_back(ToLibrary(item));
     } else if (json.IsObject()) {
         result = nlohmann::ordered_json::object();
-        for (const auto& [key, member] : json.AsObject()) result[key] = ToLibrary(member);
+        // Appended, because the library's search for each key would take minutes on a huge object.
+        auto& members = result.get_ref<nlohmann::ordered_json::object_t&>();
+        members.reserve(json.AsObject().size());
+        for (const auto& [key, member] : json.AsObject()) members.emplace_back(key, ToLibrary(member));
     }
     return result;
 }

@@ -29,8 +29,8 @@ public:
     static void SendDesignEvent(std::string_view name, float value);
     static void SendProgressionEvent(ProgressionStatus status, std::string_view progression, int score);
 
-    // One advert shows at a time. A rewarded video takes over from one that is showing, which counts as
-    // closed early; an interstitial is dropped instead.
+    // One advert shows at a time. A rewarded video takes over from one that is showing, which then notifies
+    // no more; an interstitial is dropped instead.
 
     static bool IsRewardedVideoAvailable();
     static void ShowRewardedVideo(std::string_view placement);
