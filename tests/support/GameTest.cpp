@@ -7,6 +7,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/data/Schema.h"
+#include "engine/graph/Signal.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 
@@ -55,6 +56,21 @@ void GameTest::LoadFirst(const std::string& objects) {
 void GameTest::Add(const std::string& objects) {
     const auto json = engine::Json::Parse("{ \"name\": \"Added\", \"children\": [" + objects + "] }", "test");
     engine::LoadAsset<engine::Template>(json)->Instantiate();
+}
+
+void GameTest::Raise(const std::string& name) {
+    engine::LoadAsset<engine::Signal>("signals/" + name)->Raise({.IsGlobal = true});
+}
+
+void GameTest::StartGame() {
+    Step();
+    Raise("GameStart");
+}
+
+std::string GameTest::Board(const std::string& name, const std::string& variables) {
+    return fmt::format(
+        R"({{ "name": "{}", "components": [{{ "type": "GlobalBlackboard", "variables": {{ {} }} }}] }})",
+        name, variables);
 }
 
 void GameTest::Step(int frames) {

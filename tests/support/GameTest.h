@@ -29,6 +29,16 @@ public:
     /// Adds these objects to the active scene. They have woken, but not started.
     void Add(const std::string& objects);
 
+    /// Raises "signals/<name>" for everyone.
+    static void Raise(const std::string& name);
+    /// Lets everything start, then raises the game start; the scene needs a `Hub`.
+    void StartGame();
+    /// An entry for `Add` or `LoadFirst`: a global blackboard with these variables (the inside of a JSON
+    /// object).
+    static std::string Board(const std::string& name, const std::string& variables);
+    /// The same for the game-state hub.
+    static std::string Hub() { return R"({ "extends": "templates/gameStateHub" })"; }
+
     void Step(int frames = 1);
     void RunFor(float seconds);
     /// Steps until `done` holds; false if it does not within `seconds`.

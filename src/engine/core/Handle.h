@@ -38,7 +38,6 @@ public:
     Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked() { Retire(); }
 
-    Identity Id() const { return identity; }
     /// Says which thing this is in a fault report.
     virtual std::string Path() const;
     /// This, or what it stands for in data, of the wanted type: an object stands for its components, and a
@@ -50,6 +49,9 @@ protected:
     void Retire();
 
 private:
+    template <class T>
+    friend class Handle;
+
     Identity identity;
 };
 
@@ -76,11 +78,11 @@ public:
     Handle(T* target) : target(target) {
         if (!target) return;
         if constexpr (std::derived_from<T, Tracked>) {
-            identity = static_cast<const Tracked*>(target)->Id();
+            identity = static_cast<const Tracked*>(target)->identity;
         } else {
             const auto* tracked = dynamic_cast<const Tracked*>(target);
             if (!tracked) ThrowUntracked();
-            identity = tracked->Id();
+            identity = tracked->identity;
         }
     }
     template <class U>

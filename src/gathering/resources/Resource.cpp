@@ -1,0 +1,24 @@
+#include "gathering/resources/Resource.h"
+
+#include "engine/data/Schema.h"
+
+namespace gathering {
+
+void IResource::Describe(engine::Schema<IResource>& schema) {
+    schema.Method("SetAmount", &IResource::SetAmount);
+    schema.Method("CurrentAmount", &IResource::CurrentAmount);
+    schema.Method("ObserveAmount", &IResource::ObserveAmount);
+}
+
+void Resource::Describe(engine::Schema<Resource>& schema) {
+    schema.Base<IResource>();
+}
+
+std::string Resource::ToString() const {
+    return fmt::format("{} (Resource), key: {}", Name(), key.ToString());
+}
+
+ResourceNotFound::ResourceNotFound(const IResource& resource)
+    : Error("Resource does not owned by player - {}", resource.Key().ToString()) {}
+
+}  // namespace gathering
