@@ -1,5 +1,6 @@
 #include "engine/graph/Node.h"
 
+#include "engine/data/Types.h"
 #include "engine/graph/Blackboard.h"
 #include "engine/graph/GraphScope.h"
 
