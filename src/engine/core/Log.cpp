@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 void Print(Log::Level level, std::string_view line) {
-    const char* mark = level == Log::Level::Error ? "error: " : level == Log::Level::Warning ? "warning: " : "";
+    const char* mark = level == Log::Level::Error     ? "error: "
+                       : level == Log::Level::Warning ? "warning: "
+                                                      : "";
     std::printf("%s%.*s\n", mark, static_cast<int>(line.size()), line.data());
 }
 

@@ -44,13 +44,15 @@ void Runtime::Step(float seconds) {
 }
 
 void Runtime::Attach(Phase phase, std::function<void()> work) {
-    phases[static_cast<std::size_t>(phase)].push_back(std::make_shared<std::function<void()>>(std::move(work)));
+    phases[static_cast<std::size_t>(phase)].push_back(
+        std::make_shared<std::function<void()>>(std::move(work)));
 }
 
 void Runtime::Run(Phase phase) {
     // By index, because work may attach more work.
     const auto& attached = phases[static_cast<std::size_t>(phase)];
-    for (std::size_t i = 0; i < attached.size(); ++i) Guard(nullptr, *attached[i]);  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < attached.size(); ++i)
+        Guard(nullptr, *attached[i]);  // NOLINT(modernize-loop-convert)
 }
 
 std::size_t Runtime::NextSlotIndex() {
