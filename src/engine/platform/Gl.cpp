@@ -233,8 +233,4 @@ void Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Finish() {
-    glFinish();
-}
-
 }  // namespace engine::gl

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Image.h"
@@ -128,7 +129,5 @@ struct Pass {
 void Begin(const Pass& pass);
 /// Clears the bound target's colour and depth.
 void Clear(const Color& color);
-/// Waits until all drawing is done.
-void Finish();
 
 }  // namespace engine::gl

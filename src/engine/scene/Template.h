@@ -22,6 +22,8 @@ public:
     /// At a place in the world:
     GameObject& Instantiate(Vec3 position, Quat rotation = {}, GameObject* parent = nullptr) const;
 
+    /// A copy as data gives it, only for looking at.
+    const GameObject& Specimen() const;
     /// The root's component as data gives it, for reading its settings. It never wakes and has no scene.
     template <class T>
     const T* Peek() const {
@@ -40,7 +42,6 @@ private:
     /// Gives `root` its settings, components and descendants; returns the components, none of them awake.
     std::vector<Component*> Build(GameObject& root) const;
     GameObject& Spawn(GameObject* parent, const std::function<void(GameObject&)>& place) const;
-    const GameObject& Specimen() const;
 
     std::unique_ptr<Plan> plan;
     mutable std::unique_ptr<GameObject> specimen;

@@ -1,0 +1,85 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestSide = 160;
+
+glm::ivec2 FitDisplay(glm::ivec2 size) {
+    constexpr int kTitleBar = 40;
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+    const Vec2 fit = Vec2(room.w, room.h - kTitleBar) / Vec2(size);
+    return glm::round(Vec2(size) * std::min({fit.x, fit.y, 1.0f}));
+}
+
+}  // namespace
+
+struct Window::Parts {
+    Parts() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    }
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
+    ~Parts() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    void Open(const char* title, glm::ivec2 size, Uint32 flags) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  flags | SDL_WINDOW_OPENGL);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (!context) throw Error("cannot get an OpenGL ES 3.0 context: {}", SDL_GetError());
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+Window::Window(const char* title, glm::ivec2 size) : parts(std::make_unique<Parts>()) {
+    // Left to itself, SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+    const bool shows = driver != "offscreen" && driver != "dummy" && driver != "evdev";
+    if (driver.empty() || !(shows || SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        throw Error("there is no display to open a window on");
+    }
+    parts->Open(title, FitDisplay(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(parts->window, kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::Window() : parts(std::make_unique<Parts>()) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("cannot draw without a display: {}", SDL_GetError());
+    parts->Open("", glm::ivec2(kSmallestSide), SDL_WINDOW_HIDDEN);
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(parts->window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Present() const {
+    SDL_GL_SwapWindow(parts->window);
+}
+
+}  // namespace engine
