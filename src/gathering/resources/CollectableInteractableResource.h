@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "gathering/resources/ResourceBehaviours.h"
+
+namespace agents {
+class ServantBehaviour;
+}
+
+namespace gathering {
+
+/// The servants that work on one source. They add and remove themselves; a destroyed one no longer counts.
+class AssignedServants final : public engine::Component {
+public:
+    static void Describe(engine::Schema<AssignedServants>& schema);
+
+    int Current() const;
+    bool Contains(const agents::ServantBehaviour& servant) const;
+    void Add(const agents::ServantBehaviour& servant);
+    void Remove(const agents::ServantBehaviour& servant);
+
+private:
+    std::vector<engine::Handle<const agents::ServantBehaviour>> servants;
+};
+
+/// A tree, a rock, a bush: it loses one unit to each hit, whatever the hit gains. With pieces on its object
+/// it holds one unit for each piece. Of equally good sources, the searches give the one that woke first.
+class CollectableInteractableResource final : public InteractableResourceBehaviour {
+public:
+    static void Describe(engine::Schema<CollectableInteractableResource>& schema);
+
+    /// Empty ones too.
+    static std::vector<CollectableInteractableResource*> GetByResource(const ResourceKey& key);
+    /// The nearest that is not empty, or null.
+    static CollectableInteractableResource* GetClosestByResource(const ResourceKey& key,
+                                                                 engine::Vec3 position);
+    /// The best one that a tool of `level` can work, or null. Other servants make a source count as farther.
+    static CollectableInteractableResource* GetClosestByResource(const ResourceKey& key,
+                                                                 engine::Vec3 position,
+                                                                 const agents::ServantBehaviour& servant,
+                                                                 int level);
+
+    gathering::AssignedServants& AssignedServants() const { return *assignedServants; }
+    void Reduce(int) override { InteractableResourceBehaviour::Reduce(1); }
+
+private:
+    void Awake() override;
+    void OnInternalInfluenced(IInfluencer&, IResource*) override {}
+
+    engine::Handle<gathering::AssignedServants> assignedServants;
+};
+
+}  // namespace gathering
