@@ -7,6 +7,7 @@
 #include "engine/core/Faults.h"
 #include "engine/data/Schema.h"
 #include "engine/reactive/Timers.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -14,6 +15,23 @@ namespace engine {
 namespace {
 
 using Kind = AnimatorController::Kind;
+
+/// What the main camera sees, worked out once a frame for all animators.
+class Sight {
+public:
+    /// Null without a camera.
+    const Frustum* Current() {
+        if (std::exchange(frame, Clock::Frame()) != Clock::Frame()) {
+            const Camera* camera = Camera::Main();
+            frustum = camera ? std::optional(Frustum(camera->View())) : std::nullopt;
+        }
+        return frustum ? &*frustum : nullptr;
+    }
+
+private:
+    std::int64_t frame = -1;
+    std::optional<Frustum> frustum;
+};
 
 /// `pose` plus `share` of `change`.
 LimbPose Add(const LimbPose& pose, const LimbPose& change, float share) {
@@ -80,7 +98,7 @@ void Animator::Advance(float seconds) {
     posedLastFrame = inSight;
     clipsChanged = false;
     // Last, because a listener may disable or destroy the figure.
-    if (action.motion && seconds > 0) RaiseEvents();
+    if (action.motion) RaiseEvents();
 }
 
 void Animator::AdvanceState(float seconds) {
@@ -127,7 +145,11 @@ float Animator::SpeedOf(const Motion& motion) const {
 }
 
 bool Animator::InSight() const {
-    return true;
+    // Enough for a large figure and its shadow, and for the camera's move later in the frame.
+    constexpr float kReach = 4;
+    const Frustum* sight = Slot<Sight>().Current();
+    const Vec3 position = Object().Position();
+    return !sight || sight->Touches({position - kReach, position + kReach});
 }
 
 void Animator::Pose(float seconds) {

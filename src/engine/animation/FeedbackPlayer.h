@@ -21,13 +21,15 @@ public:
     void PlayAt(GameObject* subject);
 
 private:
-    void Punch(GameObject& subject) const;
+    void Punch(GameObject& subject);
 
     float shake = 0;          ///< Metres.
     Vec3 punch{0};            ///< A share of the subject's size.
     std::string punchedPart;  ///< The name of the subject's descendant that is punched in its place.
     float duration = 0.3f;    ///< Seconds of the shake and the punch.
     Event<> onPlay;
+
+    Subscription punching;
 };
 
 }  // namespace engine

@@ -5,16 +5,15 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/data/Asset.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
 class Model;
-struct DrawList;
 
 /// Throws small models from its object. They fly on in the world when the object moves, vanish when it is
 /// disabled, and never affect play. Pairs are the lowest and the highest value; one number stands for both.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Drawable {
 public:
     static void Describe(Schema<ParticleSystem>& schema);
 
@@ -24,7 +23,8 @@ public:
     void Play();
     /// Particles in the air live on.
     void Stop();
-    int ParticleCount() const;
+
+    void Draw(DrawList& list) const override;
 
 private:
     /// As it was born; where it is now follows from its age.
@@ -37,13 +37,14 @@ private:
         Vec3 axis;
         float angle;
         Color color;
+
+        float Age() const;
     };
 
     void OnEnable() override;
     void OnDisable() override;
     Particle Launch() const;
-    Mat4 Place(const Particle& particle, float age) const;
-    void Draw(DrawList& list) const;
+    Mat4 Place(const Particle& particle) const;
 
     Asset<Model> model;
     std::vector<Color> colors;  ///< Each particle is tinted with one of them.

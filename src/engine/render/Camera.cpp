@@ -83,7 +83,20 @@ Camera* Camera::Main() {
 Viewpoint Camera::View() const {
     const Vec2 size = Screen::Size();
     const float slope = std::tan(glm::radians(fieldOfView) / 2) * size.y / std::min(size.x, size.y);
-    return {Object().Position(), Object().Rotation(), glm::degrees(2 * std::atan(slope)), size};
+    return {Object().Position() + Tremble(), Object().Rotation(), glm::degrees(2 * std::atan(slope)), size};
+}
+
+void Camera::Shake(float metres, float seconds) {
+    if (seconds <= 0) return;
+    shakeEnd = Clock::RealTime() + seconds;
+    shakeSlope = metres / seconds;
+}
+
+Vec3 Camera::Tremble() const {
+    const auto left = static_cast<float>(shakeEnd - Clock::RealTime());
+    if (left <= 0) return {};
+    // Two unrelated frequencies, so that the path does not repeat.
+    return Object().Rotation() * Vec3(std::sin(left * 83), std::sin(left * 59), 0) * (shakeSlope * left);
 }
 
 void Camera::OnEnable() {

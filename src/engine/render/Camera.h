@@ -66,10 +66,13 @@ public:
     /// Pixels from the lower left, and in z the metres ahead of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 point) const { return View().ToScreen(point); }
     float PixelsPerMetre(Vec3 point) const { return View().PixelsPerMetre(point); }
+    /// Makes the view tremble by up to `metres`, dying away over `seconds` of real time.
+    void Shake(float metres, float seconds);
 
 private:
     void OnEnable() override;
     void Move();
+    Vec3 Tremble() const;
 
     /// Degrees across the shorter side of the screen, so that things keep their size in any window.
     float fieldOfView = 28;
@@ -81,6 +84,9 @@ private:
     /// How far the camera was from its leader when the blend began.
     Vec3 blendOffset;
     Quat blendRotation;
+
+    double shakeEnd = 0;
+    float shakeSlope = 0;  ///< Metres for each second that is left.
 };
 
 }  // namespace engine
