@@ -43,6 +43,8 @@ Polygon CounterClockwise(Polygon polygon) {
 std::vector<Triangle> Triangulate(const Polygon& polygon) {
     std::vector<std::uint32_t> left(polygon.size());
     std::iota(left.begin(), left.end(), 0u);
+    // A doubled corner, as on the lid of a bevelled box, has no bend and could never be cut off.
+    std::erase_if(left, [&](std::uint32_t i) { return polygon[i] == polygon[(i + 1) % polygon.size()]; });
     std::vector<Triangle> triangles;
     // Moving on after each ear keeps the triangles fat. A whole round without one means that no area is left.
     for (std::size_t at = 0, misses = 0; left.size() >= 3 && misses < left.size(); ++at) {
