@@ -75,10 +75,13 @@ void ParticleSystem::OnDisable() {
     particles.clear();
 }
 
-ParticleSystem::Particle ParticleSystem::Launch() const {
+ParticleSystem::Particle ParticleSystem::Launch() {
+    // Steps of the golden angle spread any count evenly, where random headings would clump.
+    constexpr float kGoldenAngle = 137.5f;
+    heading = std::fmod(heading + kGoldenAngle, 360.0f);
     Random& random = Slot<Dice>().random;
     const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
-    const Vec3 direction = Object().Rotation() * Euler({within(spread), random.Range(0, 360), 0}) * kUp;
+    const Vec3 direction = Object().Rotation() * Euler({within(spread), heading, 0}) * kUp;
     return {.birth = Clock::Time(),
             .lifetime = within(lifetime),
             .size = within(size),

@@ -43,7 +43,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    Particle Launch() const;
+    Particle Launch();
     Mat4 Place(const Particle& particle) const;
 
     Asset<Model> model;
@@ -63,6 +63,7 @@ private:
     bool unlit = false;
 
     std::vector<Particle> particles;
+    float heading = 0;  ///< Of the latest particle, in degrees.
     Subscription flowing;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/animation/FeedbackPlayer.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "engine/data/Schema.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Template.h"
 #include "support/GameTest.h"
 
 namespace engine {
@@ -58,6 +60,16 @@ TEST_F(EffectsTest, FeedbackPlaysAtItsSubjectAndPutsEverythingBack) {
     RunFor(1);
     EXPECT_NEAR(Find("Figure").Scale().y, 1, 1e-4f);
     EXPECT_EQ(Camera::Main()->View().position, Vec3(0));
+}
+
+TEST_F(EffectsTest, ShippedEffectsShowSomething) {
+    for (const auto& [name, json] : Assets::Get("templates/effects").AsObject()) {
+        GameObject& effect = LoadAsset<Template>("templates/effects/" + name)->Instantiate();
+        effect.RequireComponent<ParticleSystem>().Play();
+        RunFor(0.4f);
+        EXPECT_FALSE(Drawn().empty()) << name;
+        effect.DestroyNow();
+    }
 }
 
 }  // namespace
