@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/data/Asset.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-class Model;
+class ColliderProxy;
 class Rigidbody;
 class Volume;
-struct ColliderProxy;
 
 /// A shape on its object's layer. It follows the object's pose and scale, and costs no time while that rests.
 /// Which layers meet is listed in "project/collisions". Switch it with `SetEnabled`.
@@ -49,7 +47,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend struct ColliderProxy;
+    friend class ColliderProxy;
 
     std::unique_ptr<ColliderProxy> proxy;  ///< While enabled.
     std::vector<Handle<Collider>> ignored;
@@ -92,7 +90,7 @@ private:
     Volume MakeVolume(Vec3 scale) const override;
 };
 
-/// The shape of a model, by default the one that its object shows.
+/// The shape of the model that its object shows.
 class MeshCollider final : public Collider {
 public:
     static void Describe(Schema<MeshCollider>& schema);
@@ -102,10 +100,8 @@ public:
     bool convex = true;         ///< Otherwise it is a hollow shell, which no dynamic body may have.
 
 private:
-    void Prepare() override;
+    void Awake() override;
     Volume MakeVolume(Vec3 scale) const override;
-
-    Asset<Model> model;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ public:
 
 private:
     friend class BodyProxy;
-    friend class PhysicsWorld;
+    friend class ColliderProxy;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -27,6 +27,8 @@ public:
     void SetName(std::string newName) { name = std::move(newName); }
     const std::string& Tag() const { return tag; }
     int Layer() const { return layer; }
+    /// Colliders take the layer when they are enabled.
+    void SetLayer(int newLayer) { layer = newLayer; }
     std::string Path() const override;
     Tracked* StandIn(Matcher wanted) override;
 

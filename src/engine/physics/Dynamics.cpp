@@ -1,0 +1,175 @@
+#include "engine/physics/Dynamics.h"
+
+#include <algorithm>
+
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+namespace {
+
+/// Bullet's default pools take megabytes; it goes on to the heap when these are used up.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return pools;
+}
+
+const std::vector<ColliderProxy*>& PartsOf(const btCollisionObject& body) {
+    return static_cast<const BodyProxy*>(body.getUserPointer())->Parts();
+}
+
+/// `index` is a contact point's, which only counts for a body of several parts.
+ColliderProxy* ColliderOf(const btCollisionObject& object, int index) {
+    if (object.isStaticObject()) return static_cast<ColliderProxy*>(object.getUserPointer());
+    const auto& parts = PartsOf(object);
+    return parts[std::clamp(index, 0, static_cast<int>(parts.size()) - 1)];
+}
+
+bool Meets(const ColliderProxy& collider, const btCollisionObject& object) {
+    if (object.isStaticObject()) return collider.Meets(*ColliderOf(object, 0));
+    return std::ranges::any_of(PartsOf(object),
+                               [&](const ColliderProxy* part) { return collider.Meets(*part); });
+}
+
+Vec3 FaceNormal(const btCollisionObject& shell, int triangle) {
+    const auto& shape = static_cast<const btTriangleMeshShape&>(*shell.getCollisionShape());
+    const btIndexedMesh& mesh =
+        static_cast<const btTriangleMesh*>(shape.getMeshInterface())->getIndexedMeshArray()[0];
+    if (triangle < 0 || triangle >= mesh.m_numTriangles) return {};
+    const auto* corners =
+        reinterpret_cast<const btVector3*>(mesh.m_vertexBase) + std::ptrdiff_t{3} * triangle;
+    const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    return Normalized(FromBullet(shell.getWorldTransform().getBasis() * normal));
+}
+
+/// Against a shell, Bullet also finds contacts with the seams between triangles, whose slanted normals make a
+/// sliding figure hop and snag. They get the normal of their triangle.
+void SmoothSeams(btPersistentManifold& manifold) {
+    constexpr float kLeastAlignment = 0.7f;
+    const btCollisionObject& shell = *manifold.getBody1();
+    if (!shell.getCollisionShape()->isConcave()) return;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        btManifoldPoint& point = manifold.getContactPoint(i);
+        const btVector3 normal = ToBullet(FaceNormal(shell, point.m_index1));
+        const float alignment = normal.dot(point.m_normalWorldOnB);
+        if (std::abs(alignment) < kLeastAlignment) continue;
+        point.m_normalWorldOnB = alignment > 0 ? normal : -normal;
+        point.m_distance1 = (point.m_positionWorldOnA - point.m_positionWorldOnB).dot(point.m_normalWorldOnB);
+    }
+}
+
+/// An upright figure inside something that has appeared around it glides out sideways. The shortest way out,
+/// which Bullet takes in a jump, may lead through the ground or the shore wall.
+void EaseOutSideways(btPersistentManifold& manifold) {
+    constexpr float kDeepest = -0.25f;
+    const bool figureFirst = !manifold.getBody0()->isStaticObject();
+    const btRigidBody* figure = btRigidBody::upcast(figureFirst ? manifold.getBody0() : manifold.getBody1());
+    const btCollisionObject& thing = *(figureFirst ? manifold.getBody1() : manifold.getBody0());
+    if (!figure->getAngularFactor().isZero() || !thing.isStaticObject()) return;
+    if (thing.getCollisionShape()->isConcave() || ColliderOf(thing, 0)->Layer() == kGroundLayer) return;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.m_distance1 >= kDeepest) continue;
+        point.m_distance1 = kDeepest;
+        if (std::abs(point.m_normalWorldOnB.y()) < 0.1f) continue;
+        const Vec3 offset =
+            FromBullet(figure->getCenterOfMassPosition() - thing.getWorldTransform().getOrigin());
+        const Vec3 out = Normalized(Flat(offset)) == Vec3() ? -kForward : Normalized(Flat(offset));
+        point.m_normalWorldOnB = ToBullet(figureFirst ? out : -out);
+    }
+}
+
+}  // namespace
+
+/// A body collides as a whole with whatever one of its parts meets.
+class Dynamics::Filter final : public btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        const auto* body = static_cast<const btCollisionObject*>(first->m_clientObject);
+        const auto* other = static_cast<const btCollisionObject*>(second->m_clientObject);
+        if (body->isStaticObject()) std::swap(body, other);
+        return !body->isStaticObject() && std::ranges::any_of(PartsOf(*body), [&](const ColliderProxy* part) {
+            return Meets(*part, *other);
+        });
+    }
+};
+
+/// Leaves out Bullet's walks over all immovables; `Place` is told of those that move.
+class Dynamics::World final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    void saveKinematicState(btScalar) override {}
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isActive() && !PartsOf(*body).empty()) updateSingleAabb(body);
+        }
+    }
+
+    void solveConstraints(btContactSolverInfo& info) override {
+        for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
+            btPersistentManifold& manifold = *m_dispatcher1->getManifoldByIndexInternal(i);
+            SmoothSeams(manifold);
+            EaseOutSideways(manifold);
+        }
+        btDiscreteDynamicsWorld::solveConstraints(info);
+    }
+};
+
+Dynamics::Dynamics()
+    : configuration(SmallPools()),
+      dispatcher(&configuration),
+      filter(std::make_unique<Filter>()),
+      world(std::make_unique<World>(&dispatcher, &broadphase, &solver, &configuration)) {
+    // By default small pieces keep their contacts within so thin a skin that they jitter into the ground.
+    dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+    world->getPairCache()->setOverlapFilterCallback(filter.get());
+    world->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    // Bodies are eased out of any overlap without gaining speed, so a figure at a wall does not bounce.
+    world->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+}
+
+Dynamics::~Dynamics() = default;
+
+void Dynamics::Add(btRigidBody& body) {
+    world->addRigidBody(&body);
+}
+
+void Dynamics::Place(btCollisionObject& immovable) {
+    if (immovable.getBroadphaseHandle()) return world->updateSingleAabb(&immovable);
+    // Bullet multiplies these by the body's, which so decides alone.
+    immovable.setFriction(1);
+    immovable.setRestitution(1);
+    immovable.setActivationState(ISLAND_SLEEPING);
+    world->addCollisionObject(&immovable, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::DefaultFilter);
+}
+
+void Dynamics::Remove(btCollisionObject& object) {
+    if (object.getBroadphaseHandle()) world->removeCollisionObject(&object);
+}
+
+void Dynamics::Step(float seconds) {
+    world->stepSimulation(seconds, 0);
+}
+
+std::vector<Dynamics::Touch> Dynamics::Touches() const {
+    std::vector<Touch> touches;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            touches.push_back({ColliderOf(*manifold.getBody0(), point.m_index0),
+                               ColliderOf(*manifold.getBody1(), point.m_index1),
+                               point.getDistance() <= 0 || point.getAppliedImpulse() > 0});
+        }
+    }
+    return touches;
+}
+
+}  // namespace engine

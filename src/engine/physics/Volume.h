@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Bullet.h"
+
+namespace engine {
+
+/// A shape at its final size.
+class Volume {
+public:
+    static Volume Box(Vec3 halfExtents);
+    static Volume Sphere(float radius);
+    /// Upright, and `height` from tip to tip.
+    static Volume Capsule(float radius, float height);
+    static Volume Hull(std::vector<Vec3> points);
+    /// Three corners for each triangle.
+    static Volume Shell(const std::vector<Vec3>& corners);
+
+    btCollisionShape& Shape() const { return *shape; }
+    /// Where the shape's own origin lies among the points that it was made of.
+    Vec3 Middle() const { return middle; }
+
+private:
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    Vec3 middle;
+};
+
+/// A shape somewhere in the world.
+struct PlacedShape {
+    const btCollisionShape& shape;
+    btTransform pose;
+
+    Bounds WorldBounds() const;
+    /// Two shells never overlap.
+    bool Overlaps(const PlacedShape& other) const;
+};
+
+}  // namespace engine
