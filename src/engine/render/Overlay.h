@@ -73,7 +73,10 @@ public:
     /// Asks the painters, in the order in which they were added.
     static Overlay Paint();
 
-    void Add(Item item) { items.push_back(std::move(item)); }
+    template <class Shape>
+    void Add(Shape shape) {
+        items.emplace_back(std::move(shape));
+    }
     const std::vector<Item>& Items() const { return items; }
 
 private:

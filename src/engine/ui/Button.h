@@ -29,6 +29,7 @@ public:
 private:
     void OnDisable() override;
     void Style(Brush& brush) const override;
+    bool BlocksTouch(const Canvas&) const override { return true; }
     void Follow(int finger);
     void SetPressed(bool down);
     void Click() const;

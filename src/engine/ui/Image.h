@@ -33,7 +33,7 @@ private:
     std::optional<Color> bottomColor;
     float radius = 0;
     float outline = 0;
-    Color outlineColor{0.17f, 0.13f, 0.2f, 1};
+    Color outlineColor = kInk;
     float shadow = 0;  ///< How far a soft shadow falls below it.
     /// Unset, panels on a screen canvas do.
     std::optional<bool> blocksTouch;
@@ -58,7 +58,7 @@ private:
     float value = 0;
     float max = 1;
     Color color{0.45f, 0.82f, 0.29f, 1};
-    Color trackColor{0.17f, 0.13f, 0.2f, 0.85f};
+    Color trackColor = kInk;
     float inset = 3;  ///< The rim of track around the fill.
 };
 

@@ -43,7 +43,7 @@ private:
     Color color = kWhite;
     TextAlign align = TextAlign::Center;
     float outline = 0.12f;  ///< In ems.
-    Color outlineColor{0.17f, 0.13f, 0.2f, 1};
+    Color outlineColor = kInk;
     bool wrap = false;
 
     mutable std::optional<Fitted> fitted;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/TweenAnimation.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -29,13 +30,13 @@ void Decode(const Json& json, Anchors& out);
 ///
 /// The pivot follows the anchor unless it is given. A length of 0 fits the label or the `Layout` on the
 /// object. With neither anchor nor size it fills its parent, or fits its content when a `Layout` places it.
-class RectTransform final : public Component {
+class RectTransform final : public Component, public IAnchored {
 public:
     static void Describe(Schema<RectTransform>& schema);
 
     /// From the anchors to the pivot. A `Layout` on the parent overrules it.
-    Vec2 AnchoredPosition() const { return position; }
-    void SetAnchoredPosition(Vec2 anchored);
+    Vec2 AnchoredPosition() const override { return position; }
+    void SetAnchoredPosition(Vec2 anchored) override;
     /// The size; along a stretched axis, what is added to the distance between the anchors.
     Vec2 SizeDelta() const { return size.value_or(Vec2()); }
     void SetSizeDelta(Vec2 delta);

@@ -8,6 +8,9 @@ namespace engine {
 
 class Overlay;
 
+/// The default colour of outlines.
+inline constexpr Color kInk{0.29f, 0.173f, 0.114f, 1};
+
 /// How one rectangle is drawn; its children start from a copy.
 struct Brush {
     Overlay* overlay = nullptr;

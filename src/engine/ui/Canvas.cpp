@@ -1,0 +1,146 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/data/Schema.h"
+#include "engine/reactive/Roster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/WaypointMarker.h"
+
+namespace engine {
+namespace {
+
+constexpr float kUnitsPerDp = 1.5f;
+/// How far a world canvas's content may reach past its own rectangle, in units.
+constexpr float kOverhang = 60;
+
+}  // namespace
+
+/// One press on its way from the front of the interface to the back.
+struct Canvas::Probe {
+    Vec2 pixel;
+    const Canvas* canvas = nullptr;
+    /// The first button whose grown target holds the press; one that is really under it wins.
+    Button* near = nullptr;
+    Hit hit;
+};
+
+void Canvas::Describe(Schema<Canvas>& schema) {
+    schema.Field("world", &Canvas::world);
+    schema.Field("order", &Canvas::order);
+}
+
+float Canvas::PixelsPerUnit() {
+    return Screen::PixelsPerDp() / kUnitsPerDp;
+}
+
+Canvas::Hit Canvas::HitTest(Vec2 pixel) {
+    Probe probe{pixel};
+    const std::vector<Canvas*> canvases = Visible();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !probe.hit.taken; ++canvas) {
+        probe.canvas = *canvas;
+        Test((*canvas)->Transform(), (*canvas)->RootFrame(), probe);
+    }
+    return probe.hit.button || !probe.near ? probe.hit : Hit{true, probe.near};
+}
+
+void Canvas::Test(const RectTransform& rect, const RectTransform::Frame& outer, Probe& probe) {
+    const GameObject& object = rect.Object();
+    const auto* group = object.GetComponent<CanvasGroup>();
+    if (!object.IsActive() || (group && group->Alpha() <= 0)) return;
+
+    const RectTransform::Frame frame = rect.Enter(outer);
+    for (auto child = rect.children.rbegin(); child != rect.children.rend() && !probe.hit.taken; ++child) {
+        if (*child) Test(**child, frame, probe);
+    }
+    if (probe.hit.taken) return;
+
+    const auto blocks = [&](const auto& widget) {
+        return widget && widget->Enabled() && widget->BlocksTouch(*probe.canvas);
+    };
+    const bool inside = Rect{frame.origin, rect.placed.size * frame.scale}.Contains(probe.pixel);
+    if (inside && std::ranges::any_of(rect.widgets, blocks)) {
+        probe.hit = {true, object.GetComponentInParents<Button>()};
+    } else if (auto* button = object.GetComponent<Button>(); button && button->Enabled() && !probe.near) {
+        if (button->TouchRect().Contains(probe.pixel)) probe.near = button;
+    }
+}
+
+void Canvas::PaintAll(Overlay& overlay) {
+    const std::vector<Canvas*> canvases = Visible();
+    const auto paint = [&](bool inWorld) {
+        for (const Canvas* canvas : canvases) {
+            if (canvas->world != inWorld) continue;
+            const RectTransform::Frame frame = canvas->RootFrame();
+            canvas->Transform().Paint({.overlay = &overlay, .origin = frame.origin, .scale = frame.scale});
+        }
+    };
+    paint(true);
+    for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) marker->Paint(overlay);
+    paint(false);
+}
+
+std::vector<Canvas*> Canvas::Visible() {
+    struct Layer {
+        std::tuple<bool, int, float> rank;
+        Canvas* canvas;
+    };
+    std::vector<Layer> layers;
+    for (Canvas* canvas : Roster<Canvas>::Members()) {
+        const std::optional<Vec3> pin = canvas->Pin();
+        if (!pin) continue;
+        canvas->LayOut();
+        const Vec2 reach =
+            (canvas->Transform().placed.size + glm::abs(canvas->Transform().position) + kOverhang) *
+            PixelsPerUnit();
+        if (!Rect{-reach, Screen::Size() + 2.0f * reach}.Contains(*pin)) continue;
+        layers.push_back({{!canvas->world, canvas->order, -pin->z}, canvas});
+    }
+    std::ranges::stable_sort(layers, {}, &Layer::rank);
+    std::vector<Canvas*> canvases(layers.size());
+    std::ranges::transform(layers, canvases.begin(), &Layer::canvas);
+    return canvases;
+}
+
+void Canvas::OnEnable() {
+    Widget::OnEnable();
+    Roster<Canvas>::Join(*this, WhileEnabled());
+    Button::RouteTouches();
+}
+
+std::optional<Vec3> Canvas::Pin() const {
+    if (!world) return Vec3();
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vec3 pin = camera->WorldToScreen(Object().Position());
+    return pin.z > 0 ? std::optional(pin) : std::nullopt;
+}
+
+RectTransform::Frame Canvas::RootFrame() const {
+    const Vec3 farOffScreen(-10.0f * Screen::Size(), 0);
+    return {Pin().value_or(farOffScreen), PixelsPerUnit()};
+}
+
+void Canvas::LayOut() {
+    if (!stale && laidOutFor == Screen::Size()) return;
+    stale = false;
+    laidOutFor = Screen::Size();
+    RectTransform& root = Transform();
+    root.Gather();
+    if (world) {
+        const Vec2 size = root.WantedSize();
+        root.Place({root.position - size * root.Pivot(), size});
+    } else {
+        root.Place({{}, Screen::Size() / PixelsPerUnit()});
+    }
+}
+
+void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
+    schema.Field("alpha", &CanvasGroup::alpha);
+    schema.Method("SetAlpha", &CanvasGroup::SetAlpha);
+}
+
+}  // namespace engine

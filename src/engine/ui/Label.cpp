@@ -1,0 +1,72 @@
+#include "engine/ui/Label.h"
+
+#include "engine/data/Schema.h"
+#include "engine/render/Font.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShrinkStep = 0.94f;
+constexpr float kSmallestSize = 6;
+/// So that rounding never shrinks a text whose rectangle was made to fit it.
+constexpr float kSlack = 0.5f;
+
+}  // namespace
+
+void Label::Describe(Schema<Label>& schema) {
+    schema.Field("text", &Label::text);
+    schema.Field("size", &Label::size);
+    schema.Field("color", &Label::color);
+    schema.Field("align", &Label::align);
+    schema.Field("outline", &Label::outline);
+    schema.Field("outlineColor", &Label::outlineColor);
+    schema.Field("wrap", &Label::wrap);
+    schema.Property("Text", &Label::text);
+    schema.Method("SetText", &Label::Show);
+    schema.Method("SetColor", &Label::SetColor);
+}
+
+void Label::SetText(std::string newText) {
+    if (newText == text) return;
+    text = std::move(newText);
+    fitted.reset();
+    Transform().Invalidate();
+}
+
+void Label::Show(const Value& value) {
+    SetText(value.ToText());
+}
+
+Vec2 Label::Measure(float width) const {
+    return Font::Measure(wrap && width > 0 ? Font::Wrap(text, size, width) : text, size);
+}
+
+Label::Fitted Label::Fit(Vec2 room) const {
+    Fitted fit{room, text, size};
+    for (; fit.size > kSmallestSize; fit.size *= kShrinkStep) {
+        if (wrap) fit.lines = Font::Wrap(text, fit.size, room.x);
+        const Vec2 needed = Font::Measure(fit.lines, fit.size);
+        // The gap below the last line need not fit.
+        const float gap = (Font::kLineHeight - 1) * fit.size;
+        if (needed.x <= room.x + kSlack && needed.y - gap <= room.y + kSlack) break;
+    }
+    return fit;
+}
+
+void Label::Paint(const Brush& brush) const {
+    if (text.empty()) return;
+    if (!fitted || fitted->room != brush.size) fitted = Fit(brush.size);
+    const float em = fitted->size * brush.scale;
+    Color rim = outlineColor;
+    rim.a *= color.a;
+    brush.overlay->Add(OverlayText{.rect = brush.Pixels(),
+                                   .text = fitted->lines,
+                                   .size = em,
+                                   .color = brush.Tint(color),
+                                   .align = align,
+                                   .outline = outline * em,
+                                   .outlineColor = brush.Tint(rim),
+                                   .drop = outline * em / 2});
+}
+
+}  // namespace engine

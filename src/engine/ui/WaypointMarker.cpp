@@ -1,0 +1,76 @@
+#include "engine/ui/WaypointMarker.h"
+
+#include <cmath>
+
+#include "engine/data/Schema.h"
+#include "engine/reactive/Roster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+Rect Square(Vec2 center, float side) {
+    return {center - side / 2, Vec2(side)};
+}
+
+}  // namespace
+
+void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
+    schema.Field("sprite", &WaypointMarker::sprite);
+    schema.Field("color", &WaypointMarker::color);
+    schema.Field("size", &WaypointMarker::size);
+    schema.Field("margins", &WaypointMarker::margins);
+    schema.Method("SetSprite", &WaypointMarker::SetSprite);
+}
+
+void WaypointMarker::OnEnable() {
+    Roster<WaypointMarker>::Join(*this, WhileEnabled());
+}
+
+Rect WaypointMarker::Track() const {
+    const Vec4 inset = (margins + size / 2) * Canvas::PixelsPerUnit();
+    const Rect safe = Screen::SafeArea();
+    return {safe.position + Vec2(inset.x, inset.y), safe.size - Vec2(inset.x + inset.z, inset.y + inset.w)};
+}
+
+std::optional<Vec2> WaypointMarker::ScreenPosition() const {
+    const Camera* camera = Camera::Main();
+    if (!camera || !IsActiveAndEnabled()) return std::nullopt;
+    const Vec3 seen = camera->WorldToScreen(Object().Position());
+    if (seen.z > 0 && Rect{{}, Screen::Size()}.Contains(seen)) return std::nullopt;
+
+    // Taken in the camera's own space, the way is also right for a place behind the camera.
+    const GameObject& eye = camera->Object();
+    Vec2 way = glm::inverse(eye.Rotation()) * (Object().Position() - eye.Position());
+    if (way == Vec2()) way = {0, -1};
+    const Rect track = Track();
+    const Vec2 reach = glm::abs(way) / (track.size * 0.5f);
+    return track.Center() + way / std::max(reach.x, reach.y);
+}
+
+void WaypointMarker::Paint(Overlay& overlay) const {
+    const std::optional<Vec2> center = ScreenPosition();
+    if (!center) return;
+    const float side = size * Canvas::PixelsPerUnit();
+    const Vec2 way = glm::normalize(*center - Track().Center());
+    const float heading = glm::degrees(std::atan2(way.y, way.x));
+
+    // A disc and one corner of a square make a drop; a larger one behind it is its outline.
+    const auto drop = [&](float diameter, Color tint) {
+        overlay.Add(OverlayBox{.rect = Square(*center + way * (diameter * 0.35f), diameter / 2),
+                               .color = tint,
+                               .radius = diameter * 0.06f,
+                               .rotation = heading + 45});
+        overlay.Add(OverlayBox{.rect = Square(*center, diameter), .color = tint, .radius = diameter});
+    };
+    drop(side, kInk);
+    drop(side * 0.88f, color);
+    if (sprite) overlay.Add(OverlayIcon{.rect = Square(*center, side * 0.72f), .sprite = sprite.Get()});
+}
+
+}  // namespace engine

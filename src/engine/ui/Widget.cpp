@@ -1,0 +1,29 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Color Brush::Tint(Color color) const {
+    const float lightness = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
+    Color tinted = Mix(color, {lightness, lightness, lightness, color.a}, grey);
+    tinted.a *= alpha;
+    return tinted;
+}
+
+void Brush::Zoom(float factor) {
+    origin += size * (scale * (1 - factor) / 2);
+    scale *= factor;
+}
+
+void Widget::Prepare() {
+    transform = Object().GetComponent<RectTransform>();
+    if (!transform) transform = Object().AddComponent<RectTransform>();
+    transform->Invalidate();
+}
+
+void Widget::OnDisable() {
+    if (transform) transform->Invalidate();
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/input/Joystick.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/View.h"
+#include "engine/ui/WaypointMarker.h"
+#include "support/Fingers.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class UiTest : public GameTest {
+public:
+    void AddScreen(const std::string& children) {
+        Add(R"({ "name": "Screen", "components": ["Canvas", "Joystick"], "children": [)" + children + "] }");
+    }
+    void AddCamera() {
+        Add(R"({ "position": [0, 20, -17], "rotation": [50, 0, 0], "components": ["Camera"] })");
+    }
+
+    /// Left, bottom, width and height in whole pixels.
+    static std::vector<float> Pixels(std::string_view path) {
+        const Rect rect = Get<RectTransform>(path).ScreenRect();
+        const Vec4 whole = glm::round(Vec4(rect.position, rect.size));
+        return {whole.x, whole.y, whole.z, whole.w};
+    }
+
+    static std::vector<OverlayText> PaintedTexts() {
+        const Overlay overlay = Overlay::Paint();
+        std::vector<OverlayText> texts;
+        for (const auto& item : overlay.Items()) {
+            if (const auto* text = std::get_if<OverlayText>(&item)) texts.push_back(*text);
+        }
+        return texts;
+    }
+
+    void CountClicks(const std::string& name) {
+        Get<Button>(name).ObserveClick().Subscribe(Lifespan::OfRuntime(),
+                                                   [this, name] { clicks.push_back(name); });
+    }
+
+    std::vector<std::string> clicks;
+};
+
+TEST_F(UiTest, AnchoredRectanglesScaleWithTheWindow) {
+    AddScreen(
+        R"({ "name": "Corner", "rect": { "anchor": "top-right", "position": [-10, -20], "size": [100, 50] } },
+                 { "name": "Bar", "rect": { "anchor": "fill-bottom", "size": [0, 80], "margin": 20 }, "children": [
+                   { "name": "Half", "scale": 0.5, "rect": {} } ] })");
+    EXPECT_THAT(Pixels("Corner"), ElementsAre(430, 890, 100, 50));
+    EXPECT_THAT(Pixels("Half"), ElementsAre(145, 20, 250, 40));
+
+    Screen::Resize({1080, 2340});
+    EXPECT_THAT(Pixels("Corner"), ElementsAre(860, 2200, 200, 100));
+    EXPECT_EQ(Get<RectTransform>("Corner").ScreenToLocal({860, 2200}), Vec2(-100, -50));
+
+    Screen::Resize({1920, 960});
+    EXPECT_THAT(Pixels("Corner"), ElementsAre(1810, 890, 100, 50));
+    EXPECT_THAT(Pixels("Bar"), ElementsAre(20, 0, 1880, 80));
+}
+
+TEST_F(UiTest, LayoutsFitTheirContentAndFollowItsChanges) {
+    AddScreen(R"({ "name": "List", "rect": { "anchor": "top-left" },
+        "components": [{ "type": "Layout", "direction": "Column", "padding": 10, "spacing": 5 }], "children": [
+          { "name": "First", "rect": { "size": [100, 40] } },
+          { "name": "Row", "rect": { "anchor": "fill-x" }, "components": ["Layout"], "children": [
+            { "name": "Gap", "rect": { "grow": true } }, { "name": "Icon", "rect": { "size": 30 } } ] },
+          { "name": "Text", "components": [{ "type": "Label", "size": 20 }] } ] })");
+    EXPECT_THAT(Pixels("List"), ElementsAre(0, 836, 120, 124));
+    EXPECT_THAT(Pixels("First"), ElementsAre(10, 910, 100, 40));
+    EXPECT_THAT(Pixels("Icon"), ElementsAre(80, 875, 30, 30));
+
+    Find("First").SetActive(false);
+    EXPECT_THAT(Pixels("Icon"), ElementsAre(10, 920, 30, 30));
+    Find("Row").DestroyNow();
+    Get<Label>("Text").SetText("A longer text");
+    EXPECT_EQ(Get<RectTransform>("List").Size(), Font::Measure("A longer text", 20) + 20.0f);
+}
+
+TEST_F(UiTest, LabelsWrapAndShrinkToFit) {
+    AddScreen(
+        R"({ "rect": { "size": [80, 30] }, "components": [{ "type": "Label", "text": "Storage is empty" }] },
+        { "rect": { "size": [130, 0] }, "components": [{ "type": "Label", "text": "Storage is empty", "wrap": true }] })");
+    const auto texts = PaintedTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_NEAR(Font::Measure(texts[0].text, texts[0].size).x, 77, 3.5);
+    EXPECT_EQ(texts[1].text, "Storage is\nempty");
+    EXPECT_EQ(texts[1].size, 24);
+}
+
+TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnIt) {
+    AddScreen(R"({ "name": "Buy", "rect": { "size": 100 }, "components": ["Button"] })");
+    CountClicks("Buy");
+    Touch::Press(1, {270, 480});
+    Touch::Move(1, {270, 700});
+    Touch::Release(1);
+    Touch::Press(1, {270, 480});
+    Touch::CancelAll();
+    Step();
+    Get<Button>("Buy").SetInteractable(false);
+    TapButton(*this, "Buy");
+    EXPECT_TRUE(clicks.empty());
+
+    Get<Button>("Buy").SetInteractable(true);
+    TapButton(*this, "Buy");
+    EXPECT_THAT(clicks, ElementsAre("Buy"));
+}
+
+TEST_F(UiTest, SmallButtonsHaveFullTargetsThatYieldToNeighboursAndCovers) {
+    AddScreen(R"({ "components": [{ "type": "Image", "color": "panel" }], "children": [
+        { "name": "Left", "rect": { "size": 20 }, "components": ["Button"] },
+        { "name": "Right", "rect": { "size": 20, "position": [30, 0] }, "components": ["Button"] } ] })");
+    CountClicks("Left");
+    CountClicks("Right");
+    for (const float x : {230.f, 236.f, 275.f, 330.f}) TapAt(*this, {x, 480});
+    EXPECT_THAT(clicks, ElementsAre("Left", "Left", "Right"));
+
+    Add(R"({ "name": "Cover", "components": [{ "type": "Canvas", "order": 1 }, "CanvasGroup", { "type": "Image", "color": "black" }] })");
+    EXPECT_FALSE(Get<Button>("Left").CanBeTouched());
+    Get<CanvasGroup>("Cover").SetAlpha(0);
+    EXPECT_TRUE(Get<Button>("Left").CanBeTouched());
+}
+
+TEST_F(UiTest, APressOnAPanelOrButtonLeavesTheJoystickAlone) {
+    AddScreen(
+        R"({ "rect": { "anchor": "fill-top", "size": [0, 100] }, "components": [{ "type": "Image", "color": "panel" }] },
+                 { "rect": { "size": 100 }, "components": [{ "type": "Button", "interactable": false }] })");
+    for (const auto& [y, moves] : {std::pair(900, false), {480, false}, {200, true}}) {
+        Touch::Press(1, {270, y});
+        Touch::Move(1, {500, y});
+        Step();
+        EXPECT_EQ(Get<Joystick>("Screen").Horizontal() > 0, moves) << y;
+        Touch::Release(1);
+    }
+}
+
+TEST_F(UiTest, ViewOpensOnTheFrameAfterItsEventUnlessHiddenFirst) {
+    AddScreen(
+        R"({ "name": "Shop", "components": [{ "type": "View", "showOn": ["Open"], "hideOn": ["Close"] }],
+        "children": [{ "name": "X", "components": [{ "type": "Button", "sends": "Close" }] }] })");
+    int showings = 0;
+    Get<View>("Shop").ObserveShown().Subscribe(Lifespan::OfRuntime(), [&] { ++showings; });
+
+    UiEvents::Send("Open");
+    UiEvents::Send("Close");
+    Step(2);
+    UiEvents::Send("Open");
+    EXPECT_FALSE(Find("Shop").IsActive());
+    Step();
+    EXPECT_TRUE(Find("Shop").IsActive());
+    UiEvents::Send("Open");
+    TapButton(*this, "X");
+    EXPECT_FALSE(Find("Shop").IsActive());
+    EXPECT_EQ(showings, 1);
+}
+
+TEST_F(UiTest, WorldCanvasesArePinnedCulledAndDrawnFirstFromFarToNear) {
+    AddCamera();
+    AddScreen(R"({ "components": [{ "type": "Label", "text": "screen" }] })");
+    Define(
+        "sign",
+        R"({ "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "${text}" }] })");
+    Add(R"({ "name": "Near", "extends": "sign", "with": { "text": "near" }, "position": [2, 0, -3] },
+           { "extends": "sign", "with": { "text": "far" }, "position": [0, 0, 4] },
+           { "extends": "sign", "with": { "text": "aside" }, "position": [60, 0, 0] },
+           { "extends": "sign", "with": { "text": "behind" }, "position": [0, 40, -34] })");
+    const auto texts = PaintedTexts();
+    const auto says = [](const char* text) { return ::testing::Field(&OverlayText::text, text); };
+    ASSERT_THAT(texts, ElementsAre(says("far"), says("near"), says("screen")));
+    EXPECT_LT(glm::distance(texts[1].rect.Center(), Vec2(Camera::Main()->WorldToScreen({2, 0, -3}))), 0.1f);
+}
+
+TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
+    AddCamera();
+    Add(R"({ "name": "Mark", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10 }] })");
+    const auto shownAt = [](Vec3 place) {
+        Find("Mark").SetPosition(place);
+        return Get<WaypointMarker>("Mark").ScreenPosition();
+    };
+    EXPECT_FALSE(shownAt({0, 0, 0}));
+    EXPECT_NEAR(shownAt({50, 0, 0}).value().x, 510, 0.1);
+    EXPECT_NEAR(shownAt({0, 0, 60}).value().y, 930, 0.1);
+    EXPECT_NEAR(shownAt({0, 0, -90}).value().y, 30, 0.1);
+}
+
+}  // namespace
+}  // namespace engine
