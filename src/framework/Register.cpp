@@ -1,12 +1,35 @@
 #include "framework/Register.h"
 
 #include "engine/data/Types.h"
+#include "framework/nodes/Countdown.h"
+#include "framework/nodes/TouchNodes.h"
 #include "framework/state/GameStateObservables.h"
 #include "framework/state/StartupHooks.h"
+#include "framework/widgets/CaptureCanvas.h"
+#include "framework/widgets/LevelText.h"
+#include "framework/widgets/SetupProgressBarStars.h"
+#include "framework/widgets/TiltingIndicator.h"
+#include "framework/zoning/Zoning.h"
+#include "framework/zoning/ZoningComponents.h"
 
 namespace framework {
 
 void Register(engine::Types& types) {
+    types.Add<Countdown>();
+    types.Add<FingerDown>();
+    types.Add<FingerUp>();
+    types.Add<JoystickMovement>();
+    types.Add<MovementDirection>();
+    types.Add<Tap>();
+    types.Add<CaptureCanvas>();
+    types.Add<LevelText>();
+    types.Add<SetupProgressBarStars>();
+    types.Add<TiltingIndicator>();
+    types.Add<PropActivator>();
+    types.Add<ZonedProp>();
+    types.Add<Zoning>();
+    types.Add<ZoningApplier>();
+
     types.Add<GameStateObservables>();
     types.Add<KeepAcrossSceneLoads>();
     types.Add<SingletonSceneObject>();
