@@ -10,7 +10,7 @@ namespace {
 
 using Corners = std::array<Vec3, 3>;
 
-constexpr Color kGhost{0.8f, 0.94f, 1, 0.55f};
+constexpr Color kGhost{0.7f, 0.92f, 1.15f, 0.68f};
 constexpr glm::i8vec4 kUnlit{0, 0, 0, 127};
 constexpr glm::i8vec4 kFacingUp{0, 127, 0, 0};
 
@@ -93,7 +93,7 @@ void Batches::Add(const DrawList::Solid& solid, const DrawList& list) {
             face.glows || look.unlit ? kUnlit : glm::i8vec4(glm::normalize(outwards) * 127.0f, 0);
         Batch& batch = color.a < 1 ? translucent : solids;
         if (isCut) {
-            const Pixel pale = ToPixel({Vec3(Coated(color, kGhost, 0.8f)), kGhost.a});
+            const Pixel pale = ToPixel({Vec3(Coated(color, kGhost, 0.88f)), kGhost.a});
             Slice(corners, cut, -1, [&](const Corners& part) { Push(batch, part, normal, ToPixel(color)); });
             Slice(corners, cut, 1, [&](const Corners& part) { Push(ghosts, part, normal, pale); });
         } else {

@@ -20,6 +20,7 @@ public:
     using Batch = std::vector<Vertex>;
 
     void Fill(const DrawList& list);
+    void Add(const DrawList::Solid& solid, const DrawList& list);
 
     Batch opaque;
     /// Opaque too, but drawn over their own outlines and silhouettes.
@@ -32,8 +33,6 @@ public:
     std::vector<std::uint32_t> shadowIndices;
 
 private:
-    void Add(const DrawList::Solid& solid, const DrawList& list);
-
     std::vector<Vec3> placed;  ///< The points of the solid in hand.
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Program.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/Error.h"
 #include "engine/core/Text.h"
@@ -9,6 +10,14 @@ namespace engine {
 
 std::filesystem::path DefaultAssetFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+std::filesystem::path DefaultDataFolder(std::string_view game) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / game;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share" / game;
+    throw Error("there is no home folder to save in; name a folder with --data-dir");
 }
 
 glm::ivec2 ParseSize(std::string_view text) {

@@ -11,6 +11,9 @@ namespace engine {
 /// The folder "assets" beside the running program's folder.
 std::filesystem::path DefaultAssetFolder();
 
+/// The game's own folder in the user's data directory.
+std::filesystem::path DefaultDataFolder(std::string_view game);
+
 /// Reads "540x960"; throws for anything else, and for sizes that no screen has.
 glm::ivec2 ParseSize(std::string_view text);
 

@@ -25,6 +25,8 @@ glm::ivec2 FitDisplay(glm::ivec2 size) {
 struct Window::Parts {
     Parts() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // Otherwise each touch would arrive a second time, as the mouse.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     }
     Parts(const Parts&) = delete;
@@ -76,6 +78,12 @@ glm::ivec2 Window::Size() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(parts->window, &size.x, &size.y);
     return size;
+}
+
+float Window::PixelsPerPoint() const {
+    int points = 0;
+    SDL_GetWindowSize(parts->window, &points, nullptr);
+    return static_cast<float>(Size().x) / static_cast<float>(std::max(points, 1));
 }
 
 void Window::Present() const {

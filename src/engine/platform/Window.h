@@ -17,6 +17,8 @@ public:
 
     /// In pixels.
     glm::ivec2 Size() const;
+    /// Events give places in points, which a dense display makes larger than pixels.
+    float PixelsPerPoint() const;
     /// Shows what was copied to the window.
     void Present() const;
 

@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/WorldShaders.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/Meadow.h"
 #include "engine/render/Terrain.h"
 
 namespace engine {
@@ -67,7 +67,7 @@ WorldPainter::WorldPainter(int& drawCalls)
       land({Attribute::Float3, Attribute::SignedBytes, Attribute::Bytes}, drawCalls) {}
 
 void WorldPainter::Draw(const DrawList& list, const gl::Target& target) {
-    batches.Fill(list);
+    Gather(list);
     DrawShadows(list);
     target.Bind();
     gl::Clear(list.daylight.fog);
@@ -87,6 +87,16 @@ void WorldPainter::Draw(const DrawList& list, const gl::Target& target) {
     gl::Begin({.writesDepth = false, .blends = true});
     streamed.Draw();
     DrawBatch(batches.translucent);
+}
+
+void WorldPainter::Gather(const DrawList& list) {
+    batches.Fill(list);
+    if (!list.terrain) return;
+    if (ground.terrain != list.terrain) LoadTerrain(*list.terrain);
+    for (const Mesh& tile : ground.meadow) {
+        if (list.frustum.Touches(tile.bounds))
+            batches.Add({&tile, Mat4(1), {.castsShadow = false}, true}, list);
+    }
 }
 
 void WorldPainter::DrawShadows(const DrawList& list) {
@@ -114,6 +124,7 @@ void WorldPainter::LoadTerrain(const Terrain& terrain) {
     const Terrain::Maps maps = terrain.Bake();
     ground.terrain = terrain;
     ground.area = maps.area;
+    ground.meadow = GrowMeadow(terrain, maps);
     ground.groundMap.emplace(gl::Texture::Format::Floats, maps.size).Write(maps.ground);
     ground.paintMap.emplace(gl::Texture::Format::Floats, maps.size).Write(maps.paint);
 
@@ -128,7 +139,6 @@ void WorldPainter::LoadTerrain(const Terrain& terrain) {
 }
 
 void WorldPainter::DrawTerrain(const DrawList& list) {
-    if (ground.terrain != list.terrain) LoadTerrain(*list.terrain);
     ground.groundMap->Bind(kGroundUnit);
     ground.paintMap->Bind(kPaintUnit);
     const auto use = [&](const gl::Program& program) {

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/platform/Batches.h"
 #include "engine/platform/Gl.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -23,8 +24,10 @@ private:
         Rect area;
         std::optional<gl::Texture> groundMap;
         std::optional<gl::Texture> paintMap;
+        std::vector<Mesh> meadow;
     };
 
+    void Gather(const DrawList& list);
     void DrawShadows(const DrawList& list);
     void LoadTerrain(const Terrain& terrain);
     void DrawTerrain(const DrawList& list);

@@ -32,12 +32,15 @@ void main() {
     place = position.xz;
 
     float facing = -dot(normal.xyz, sunDirection);
-    // The sky is cool and the sun is warm; some of the sun's light reaches the sides that look away from it.
+    // Shade is cool, and darkest on the sides that look away from the sun.
     vec3 cool = vec3(-0.05, -0.01, 0.06);
-    vec3 sky = ambient * (0.95 + 0.05 * normal.y + cool) + sun * 0.15 * min(facing, 0.0);
-    vec3 direct = (sun * (0.45 + 0.45 * facing) - ambient * cool) * smoothstep(0.0, 0.3, facing);
-    inShade = vec4(color.rgb * mix(sky, vec3(1.0), normal.w), color.a);
-    fromSun = color.rgb * direct;
+    vec3 sky = ambient * (1.0 + 0.04 * normal.y + cool) + sun * 0.2 * min(facing, 0.0);
+    // Shade deepens a colour where it would otherwise grey it.
+    vec3 deepened = 0.72 + 0.28 * color.rgb / max(max(color.r, color.g), max(color.b, 0.01));
+    vec3 shaded = mix(sky * deepened, vec3(1.0), normal.w);
+    vec3 sunny = ambient + sun * (0.3 + 0.66 * facing);
+    inShade = vec4(color.rgb * shaded, color.a);
+    fromSun = color.rgb * (sunny - shaded) * smoothstep(0.0, 0.25, facing);
 
     // Looking a little way off the surface keeps it from shading itself.
     vec3 lifted = position + (normal.xyz * 1.8 - sunDirection * 0.5) * shadowTexel;
@@ -79,7 +82,7 @@ uniform float rim, beach, time;
 vec2 MapPlace() { return (place - mapArea.xy) / mapArea.zw; }
 // 1 where the distance is negative, with a soft edge of that width.
 float Inside(float distance, float soft) { return clamp(0.5 - distance / soft, 0.0, 1.0); }
-vec3 WetSand() { return sand * vec3(0.9, 0.87, 0.82); }
+vec3 WetSand() { return sand * vec3(0.93, 0.9, 0.85); }
 )";
 
 inline constexpr std::string_view kLandFragment = R"(
@@ -89,15 +92,16 @@ void main() {
     float shore = ground.x, broad = ground.y, fine = ground.z, cliff = ground.w;
 
     vec3 meadow = mix(grass, grassLight, 0.3 + 0.4 * broad + 0.4 * Inside(0.1 - broad - 0.06 * fine, 0.02));
-    vec3 strand = mix(sand * (1.0 + 0.015 * fine), WetSand(), Inside(beach - 0.45 - shore + 0.15 * broad, 0.25));
+    vec3 strand = mix(sand * (0.985 + 0.02 * Inside(fine + broad, 0.1)), WetSand(), Inside(beach - 0.45 - shore + 0.15 * broad, 0.25));
     float turf = shore + rim + 0.6 * broad + 0.18 * fine;
     // Dark edges give the turf some thickness.
     vec3 color = mix(strand * (1.0 - 0.08 * Inside(turf - 0.15, 0.1)),
                      meadow * mix(vec3(0.86, 0.91, 0.88), vec3(1.0), Inside(turf + 0.16, 0.05)), Inside(turf, 0.05));
 
     float edge = paint.w + 0.13 * fine;
-    color = mix(color, paint.rgb * (0.94 + 0.06 * Inside(edge + 0.14, 0.08) + 0.02 * broad),
-                Inside(edge, 0.05) * Inside(turf, 0.3));
+    vec3 painted = paint.rgb * (0.94 + 0.06 * Inside(edge + 0.14, 0.08) + 0.025 * Inside(0.25 - fine, 0.1));
+    // Paint runs out into the sand.
+    color = mix(color, mix(strand, painted, Inside(turf + 0.5, 1.2)), Inside(edge, 0.05) * Inside(turf - 0.2, 0.1));
     Finish(color * (1.0 - 0.14 * Inside(cliff - 0.5, 1.0)), SoftSun());
 }
 )";
@@ -112,18 +116,20 @@ float Wave(float x) {
 void main() {
     vec4 ground = texture(groundMap, MapPlace());
     float broad = ground.y, fine = ground.z;
-    float offshore = min(ground.x - beach, ground.w < 1.9 ? ground.w - 0.1 : 99.0);
+    float offshore = min(ground.x - beach, ground.w - 0.15);
     float depth = ground.x - beach;
     float swell = Wave(time * 0.25 + broad * 0.5);
 
-    vec3 color = mix(mix(WetSand(), shallows, 0.55), shallows, smoothstep(0.2, 1.6, depth));
+    vec3 color = mix(mix(sand, shallows, 0.6), shallows, smoothstep(0.2, 1.6, depth));
     float shelf = Inside(3.2 - depth + 1.2 * broad + 0.12 * swell, 0.5);
     color = mix(color, sea, 0.18 * shelf + 0.82 * smoothstep(1.5, 9.0, depth));
 
-    float bend = Wave(place.x * 0.21 + time * 0.1) * 0.1 + Wave(place.x * 0.057 + place.y * 0.04) * 0.4;
-    float row = place.y * 0.4 + bend + time * 0.05;
-    float glint = Wave(row + 0.5) + 0.22 * Wave(place.x * 0.17 + floor(row) * 0.37 + time * 0.1);
-    color += 0.1 * Inside(1.14 - glint, 0.04) * shelf;
+    // Rows of short wavy glints that swell and fade.
+    float row = place.y * 0.55 + Wave(place.x * 0.6 + time * 0.2) * 0.045 + Wave(place.x * 0.05 + place.y * 0.04) * 0.3;
+    float shift = fract(floor(row) * floor(row) * 0.137);
+    float size = Wave(place.x * 0.22 + shift + time * 0.05) + 0.45 * Wave(place.x * 0.07 + shift * 7.0 - time * 0.15);
+    float glint = Inside(abs(fract(row) - 0.5) - 0.1 * min(size - 0.6, 0.45), 0.04);
+    color = mix(color, vec3(0.9, 1.0, 1.0), 0.3 * glint * Inside(2.2 - depth, 1.5));
 
     float foam = Inside(offshore - 0.3 - 0.13 * swell - 0.09 * fine, 0.05);
     float phase = fract(time * 0.25 + broad * 0.15);

@@ -12,7 +12,7 @@ namespace {
 constexpr float kShoreSpacing = 0.8f;
 constexpr float kPaintSpacing = 0.5f;
 /// The width of a cliff's facets.
-constexpr float kCliffSpacing = 1.3f;
+constexpr float kCliffSpacing = 1.5f;
 
 std::vector<Vec2> Ellipse(Vec2 middle, Vec2 radius) {
     constexpr int kPoints = 12;
@@ -142,7 +142,7 @@ void Island::Prepare() {
 }
 
 void Island::Raise(const Plateau& plateau) {
-    constexpr float kLayerHeight = 1.1f;
+    constexpr float kLayerHeight = 1.8f;
     constexpr float kTurf = 0.3f;
     const Polygon& foot = terrain.cliffs.emplace_back(plateau.Trace(kCliffSpacing));
     const float height = plateau.height;
@@ -153,7 +153,7 @@ void Island::Raise(const Plateau& plateau) {
     for (int layer = 0; layer < layers; ++layer) {
         const float share = (static_cast<float>(layer) + 0.45f) / static_cast<float>(layers);
         rock.push_back(
-            Ledge(foot, -0.3f * share, (height - kTurf) * share, {0.2f, 0.2f}, plateau.seed ^ layer));
+            Ledge(foot, -0.3f * share, (height - kTurf) * share, {0.17f, 0.3f}, plateau.seed ^ layer));
     }
     rock.push_back(Ledge(foot, -0.45f, height - kTurf / 2, {}, 0));
 

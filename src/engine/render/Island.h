@@ -65,7 +65,7 @@ private:
         static void Describe(Schema<Plateau>& schema);
         float height = 2;
         std::optional<Color> top;
-        Color rock{0.72f, 0.62f, 0.53f, 1};
+        Color rock{0.8f, 0.68f, 0.55f, 1};
     };
     /// Where a bridge or a pier leaves the shore open.
     struct Crossing {
