@@ -40,6 +40,9 @@ public:
     /// The island's saved state is back. A late subscriber is told at once.
     static engine::Stream<> Loaded();
 
+    /// A start-up hook: from now on each island is loaded shortly after its scene, and saved when asked to.
+    static void TriggerAutoLoad();
+
     /// For the island load only. After a renewal, earlier subscribers of `Loaded` hear nothing more.
     static void RenewLoaded();
     static void NotifyLoaded();

@@ -1,0 +1,126 @@
+#include "engine/core/Error.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Timers.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct StreamTest : GameTest {
+    static constexpr int kCompleted = -1;
+
+    void Record(const Stream<int>& stream) {
+        stream.Subscribe(
+            span, [this](int value) { seen.push_back(value); }, [this] { seen.push_back(kCompleted); });
+    }
+
+    Subscription subscription;
+    Lifespan span = subscription.Begin();
+    std::vector<int> seen;
+};
+
+TEST_F(StreamTest, HandlersMaySubscribeDisposeAndEmit) {
+    Subject<int> subject;
+    Subscription second;
+    subject.Observe().Subscribe(span, [&](int value) {
+        seen.push_back(value);
+        if (value != 1) return;
+        second.Dispose();
+        subject.Observe().Subscribe(span, [&](int late) { seen.push_back(100 + late); });
+        subject.Emit(2);
+    });
+    subject.Observe().Subscribe(second.Renew(span), [&] { ADD_FAILURE() << "disposed"; });
+    subject.Emit(1);
+    EXPECT_THAT(seen, ElementsAre(1, 2, 102));
+}
+
+TEST_F(StreamTest, FirstSurvivesASourceThatFiresWhileSubscribingAndFromItsHandler) {
+    Property<int> amount(5);
+    amount.Observe().First().Subscribe(
+        span,
+        [&](int value) {
+            seen.push_back(value);
+            amount.Set(6);
+        },
+        [&] { seen.push_back(kCompleted); });
+    amount.Set(7);
+    EXPECT_THAT(seen, ElementsAre(5, kCompleted));
+}
+
+TEST_F(StreamTest, EveryoneSeesACorrectedPropertyInOrder) {
+    Property<int> amount;
+    amount.Observe().Subscribe(span, [&](int value) { amount.Set(std::min(value, 10)); });
+    Record(amount.Observe());
+    amount.Set(15);
+    amount.Set(10);
+    EXPECT_THAT(seen, ElementsAre(0, 15, 10));
+}
+
+TEST_F(StreamTest, SwitchMapFollowsTheLatestAndCompletesWithBoth) {
+    Subject<int> outer;
+    std::array<Subject<int>, 2> inner;
+    Record(outer.Observe().SwitchMap([&](int index) { return inner.at(index).Observe(); }));
+    outer.Emit(0);
+    inner[0].Emit(1);
+    outer.Emit(1);
+    inner[0].Emit(2);
+    outer.Complete();
+    inner[1].Emit(3);
+    inner[1].Complete();
+    EXPECT_THAT(seen, ElementsAre(1, 3, kCompleted));
+}
+
+TEST_F(StreamTest, WindowsOpenAndClose) {
+    Subject<int> values;
+    Subject<> open, close;
+    Record(values.Observe().SkipUntil(open.Observe()).DistinctUntilChanged().TakeUntil(close.Observe()));
+    values.Emit(1);
+    open.Emit();
+    for (const int value : {2, 2, 3}) values.Emit(value);
+    close.Emit();
+    values.Emit(4);
+    EXPECT_THAT(seen, ElementsAre(2, 3, kCompleted));
+}
+
+TEST_F(StreamTest, TimersKeepTheirRhythmAndLeaveNothingBehind) {
+    const int sinksBefore = untyped::Sink::Count();
+    int ticks = 0;
+    Interval(0.1f).Subscribe(span, [&] { ++ticks; });
+    Record(Just(7).Delay(Timer(1)));
+    Step(59);
+    EXPECT_THAT(seen, ElementsAre());
+    Step();
+    EXPECT_THAT(seen, ElementsAre(7, kCompleted));
+    RunFor(99);
+    EXPECT_EQ(ticks, 1000);
+
+    subscription.Dispose();
+    EXPECT_EQ(PendingTimers(), 0);
+    EXPECT_EQ(untyped::Sink::Count(), sinksBefore);
+}
+
+TEST_F(StreamTest, ThrottlePassesOneFrameInTen) {
+    int frames = 0;
+    Record(EveryFrame().Map([&] { return ++frames; }).Throttle(AfterFrames(9)));
+    Step(25);
+    EXPECT_THAT(seen, ElementsAre(1, 11, 21));
+}
+
+TEST_F(StreamTest, AnExceptionReachesTheEmitterButEndsOnlyOneCallbackOfAFrame) {
+    const auto fail = [] { throw Error("refused"); };
+    Subject<> subject;
+    subject.Observe().Subscribe(span, fail);
+    EXPECT_THROW(subject.Emit(), Error);
+
+    NextFrame().Subscribe(GameObject::Create("Culprit").Lifetime(), fail);
+    Record(NextFrame().Map([] { return 1; }));
+    Step();
+    EXPECT_THAT(seen, ElementsAre(1, kCompleted));
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Culprit: refused")));
+}
+
+}  // namespace
+}  // namespace engine
