@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "gathering/resources/Health.h"
 
 namespace agents {

@@ -54,7 +54,7 @@ void ServantPersister::Load(const std::string& key) const {
                 fmt::format("the save has servants of the unknown kind \"{}\"", entry.key));
             continue;
         }
-        for (const engine::Vec3 position : entry.positions) {
+        for (const engine::Vec3& position : entry.positions) {
             (*source)->Instantiate(position,
                                    engine::Yaw(static_cast<float>(engine::Random::Shared().Below(180))));
         }
