@@ -1,0 +1,57 @@
+#include "agents/indicators/WaypointIndicatorController.h"
+
+#include "engine/reactive/Timers.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/WaypointMarker.h"
+#include "framework/state/GameStateObservables.h"
+#include "gathering/characters/MainPlayerCharacter.h"
+#include "gathering/resources/CollectableInteractableResource.h"
+#include "interface/hud/ResourceIcons.h"
+
+namespace agents {
+
+namespace {
+
+constexpr float kSecondsBetweenUpdates = 0.2f;
+
+}  // namespace
+
+void WaypointIndicatorController::Describe(engine::Schema<WaypointIndicatorController>& schema) {
+    schema.Required("resourcesThatHaveIndicator", &WaypointIndicatorController::resourcesThatHaveIndicator);
+    schema.Required("markerTemplate", &WaypointIndicatorController::markerTemplate);
+    schema.Required("resourceIconsRepository", &WaypointIndicatorController::resourceIconsRepository);
+}
+
+void WaypointIndicatorController::Start() {
+    for (const auto& resource : resourcesThatHaveIndicator) {
+        engine::GameObject& marker = markerTemplate->Instantiate();
+        marker.SetActive(false);
+        indicators.push_back({resource, marker});
+        marker.RequireComponent<engine::WaypointMarker>().SetSprite(
+            resourceIconsRepository->GetIcon(*resource));
+    }
+    framework::GameStateObservables::Instance()
+        .ObserveGameUpdate()
+        .Throttle(engine::Timer(kSecondsBetweenUpdates))
+        .Subscribe(Lifetime(), [this] { UpdateMarkers(); });
+}
+
+void WaypointIndicatorController::OnDestroy() {
+    for (const Indicator& indicator : indicators) {
+        if (indicator.marker) indicator.marker->Destroy();
+    }
+}
+
+void WaypointIndicatorController::UpdateMarkers() const {
+    const gathering::Character& player = gathering::MainPlayerCharacter::Instance().Character();
+    for (const auto& [resource, marker] : indicators) {
+        if (!marker) continue;
+        const auto* source = gathering::CollectableInteractableResource::GetClosestByResource(
+            resource->Key(), player.Object().Position());
+        if (source) marker->SetPosition(source->Object().Position());
+        marker->SetActive(source && player.HasCollectorFor(*resource));
+    }
+}
+
+}  // namespace agents

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "gathering/resources/Resource.h"
+
+namespace engine {
+class Template;
+}
+
+namespace interface {
+class ResourceIconsRepository;
+}
+
+namespace agents {
+
+/// Keeps a waypoint marker on the nearest source of each listed kind. It shows while the player owns a tool
+/// for that kind and some source of it is not empty.
+class WaypointIndicatorController final : public engine::Component {
+public:
+    static void Describe(engine::Schema<WaypointIndicatorController>& schema);
+
+private:
+    struct Indicator {
+        engine::Asset<gathering::Resource> resource;
+        engine::Handle<engine::GameObject> marker;
+    };
+
+    void Start() override;
+    void OnDestroy() override;
+    void UpdateMarkers() const;
+
+    std::vector<engine::Asset<gathering::Resource>> resourcesThatHaveIndicator;
+    engine::Asset<engine::Template> markerTemplate;  ///< Its root has a `WaypointMarker`.
+    engine::Asset<interface::ResourceIconsRepository> resourceIconsRepository;
+
+    std::vector<Indicator> indicators;
+};
+
+}  // namespace agents

@@ -1,0 +1,49 @@
+#include "gathering/progress/LightingManager.h"
+
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/data/Schema.h"
+#include "engine/scene/Scenes.h"
+
+namespace gathering {
+
+namespace {
+
+constexpr float kHoursPerDay = 24;
+constexpr float kSunYaw = 170;
+
+}  // namespace
+
+void LightingPreset::Describe(engine::Schema<LightingPreset>& schema) {
+    schema.Required("AmbientColor", &LightingPreset::AmbientColor);
+    schema.Required("DirectionalColor", &LightingPreset::DirectionalColor);
+    schema.Required("FogColor", &LightingPreset::FogColor);
+}
+
+void LightingManager::Describe(engine::Schema<LightingManager>& schema) {
+    schema.Field("DirectionalLight", &LightingManager::directionalLight);
+    schema.Field("Preset", &LightingManager::preset);
+    schema.Field("TimeOfDay", &LightingManager::timeOfDay);
+    schema.Method("TimeOfDay", &LightingManager::TimeOfDay);
+}
+
+void LightingManager::Start() {
+    if (!directionalLight) directionalLight = engine::Scenes::FindFirst<engine::Light>();
+}
+
+void LightingManager::Update() {
+    if (!preset) return;
+    timeOfDay = std::fmod(timeOfDay + engine::Clock::DeltaTime(), kHoursPerDay);
+    UpdateLighting(timeOfDay / kHoursPerDay);
+}
+
+void LightingManager::UpdateLighting(float t) const {
+    engine::Lighting::SetAmbientColor(preset->AmbientColor.Evaluate(t));
+    engine::Lighting::SetFogColor(preset->FogColor.Evaluate(t));
+    if (!directionalLight) return;
+    directionalLight->SetColor(preset->DirectionalColor.Evaluate(t));
+    directionalLight->Object().SetLocalRotation(engine::Euler({t * 360 - 90, kSunYaw, 0}));
+}
+
+}  // namespace gathering
