@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class NavigationMesh;
 class Route;
 
 /// Walks its object over the navigation surface and around other agents. It keeps its destination across
@@ -37,8 +38,24 @@ public:
 private:
     friend class Crowd;
 
+    struct Intent {
+        Vec3 velocity;
+        float distance = 0;  ///< To the next corner.
+    };
+
     void OnEnable() override;
     void OnDisable() override;
+
+    // The crowd's steps of a frame, in order.
+    void FindFooting(const NavigationMesh& mesh, bool rebuilt);
+    bool PlanIfDue(const NavigationMesh& mesh);
+    Intent Aim(NavigationMesh& mesh, bool straighten, float seconds);
+    void Walk(NavigationMesh& mesh, Vec3 wanted, Vec3 sidestep, Vec3 overlap, float seconds);
+
+    void LoseFooting();
+    void WatchProgress(Vec3 wanted, Vec3 step, float seconds);
+    void Turn(float seconds) const;
+    void Show();
 
     float speed = 3.5f;
     float acceleration = 20;
@@ -48,11 +65,17 @@ private:
 
     std::optional<Vec3> destination;
     bool arrived = false;
+    bool planDue = false;
     Vec3 velocity;
     std::unique_ptr<Route> route;
+    /// Where it last put its object; none until it has its footing. Any other position comes from outside.
+    std::optional<Vec3> shown;
+    float heldUp = 0;       ///< Seconds for which others have been in its way.
+    float squeezeLeft = 0;  ///< Seconds for which it still walks through them.
 };
 
-/// While enabled, agents walk around its object. It suits a figure: it may move, and paths do not know of it.
+/// While enabled, agents walk around its object, or squeeze past when there is no way round. It suits a
+/// figure: it may move, and paths do not know of it. It rests while an agent on the same object is enabled.
 class NavigationObstacle final : public Component {
 public:
     static void Describe(Schema<NavigationObstacle>& schema);
@@ -63,6 +86,7 @@ private:
     void OnEnable() override;
 
     float radius = 0.4f;
+    Handle<NavigationAgent> agent;
 };
 
 }  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/navigation/Neighbours.h"
+
+#include <bit>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+/// Metres within which figures mind each other; also the side of a cell.
+constexpr float kRange = 2;
+constexpr float kElbowRoom = 0.15f;
+
+/// How hard to step to the right, from -1 to 1, for someone at `offset` from a walker.
+float Sidestep(Vec3 offset, Vec3 heading, float room, float distanceToGo) {
+    const float ahead = glm::dot(offset, heading);
+    const float right = glm::dot(offset, glm::cross(kUp, heading));
+    if (ahead <= 0 || ahead > distanceToGo + room / 2 || std::abs(right) >= room) return 0;
+    const float urgency = Clamp01(2 * (1 - ahead / kRange)) * Clamp01(2 * (1 - std::abs(right) / room));
+    // Dead ahead, everyone keeps right.
+    return right > 0.01f ? -urgency : urgency;
+}
+
+}  // namespace
+
+int Neighbours::Add(const Figure& figure) {
+    entries.push_back({figure, glm::floor(Vec2(figure.position.x, figure.position.z) / kRange)});
+    return static_cast<int>(entries.size()) - 1;
+}
+
+std::size_t Neighbours::BucketOf(glm::ivec2 cell) const {
+    return (static_cast<unsigned>(cell.x) * 73856093u ^ static_cast<unsigned>(cell.y) * 19349663u) &
+           (buckets.size() - 1);
+}
+
+void Neighbours::Sort() {
+    buckets.assign(std::bit_ceil(4 * entries.size()), -1);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].next = std::exchange(buckets[BucketOf(entries[i].cell)], static_cast<int>(i));
+    }
+}
+
+Neighbours::Advice Neighbours::Advise(int index, Vec3 wanted, float distance) const {
+    const Figure& self = entries[index].figure;
+    const Vec3 heading = Normalized(wanted);
+    float sidestep = 0;
+    Vec3 overlap;
+    const auto mind = [&](int otherIndex) {
+        const Figure& other = entries[otherIndex].figure;
+        const Vec3 offset = other.position - self.position;
+        if (LengthSquared(offset) > kRange * kRange) return;
+        const float room = self.radius + other.radius;
+        if (glm::dot(wanted - other.velocity, heading) > 0.2f) {
+            sidestep += Sidestep(offset, heading, room + kElbowRoom, distance);
+        }
+        if (LengthSquared(offset) >= room * room) return;
+        // Two on the very same spot part in a direction that is particular to the pair.
+        const Vec3 towards = Normalized(offset) != Vec3()
+                                 ? Normalized(offset)
+                                 : Yaw(137.5f * static_cast<float>(index + otherIndex)) *
+                                       (index < otherIndex ? kRight : -kRight);
+        overlap -= towards * (room - glm::length(offset)) * (other.yields ? 0.5f : 1);
+    };
+    for (int around = 0; around < 9; ++around) {
+        const glm::ivec2 cell = entries[index].cell + glm::ivec2(around % 3 - 1, around / 3 - 1);
+        for (int other = buckets[BucketOf(cell)]; other >= 0; other = entries[other].next) {
+            if (other != index && entries[other].cell == cell) mind(other);
+        }
+    }
+    return {glm::cross(kUp, heading) * glm::clamp(sidestep, -1.0f, 1.0f), overlap};
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include <fmt/core.h>
+
+#include "engine/graph/GraphOwner.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Island.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class NavigationTest : public GameTest {
+protected:
+    NavigationTest() {
+        Add(R"({"name": "Isle", "components": ["NavigationSurface", {"type": "Island",
+                "shores": [{"radius": 20}, {"at": [40, 0], "radius": 10}],
+                "plateaus": [{"at": [0, 13], "radius": 3}], "crossings": [{"from": [17, 0], "to": [33, 0]}]},
+                "IslandCollider"]})");
+    }
+
+    void AddBox(const std::string& name, const std::string& layer, Vec3 at, Vec3 size) {
+        Add(fmt::format(R"({{"name": "{}", "layer": "{}", "position": [{}, {}, {}],
+                            "components": [{{"type": "BoxCollider", "size": [{}, {}, {}]}}]}})",
+                        name, layer, at.x, at.y, at.z, size.x, size.y, size.z));
+    }
+
+    static NavigationAgent& AddAgent(Vec3 from, Vec3 to) {
+        GameObject& object = GameObject::Create("Agent");
+        object.SetPosition(from);
+        auto& agent = object.AddComponent<NavigationAgent>();
+        agent.SetDestination(to);
+        return agent;
+    }
+
+    void AddAnimal(const std::string& states) {
+        Add(R"({"name": "Hunter", "position": [0, 0, -12]},
+               {"name": "Animal", "components": ["NavigationAgent", {"type": "GraphOwner",
+                "graph": {"states": {)" +
+            states + "}}}]}");
+    }
+
+    static float Distance(const Component& figure, Vec3 point) {
+        return glm::distance(figure.Object().Position(), point);
+    }
+    static float Apart() { return glm::distance(Find("Animal").Position(), Find("Hunter").Position()); }
+    static NavigationSurface& Surface() { return *NavigationSurface::Find(); }
+};
+
+TEST_F(NavigationTest, AnAgentWalksAroundAWallAtItsSpeedAndStops) {
+    AddBox("Wall", "Obstacle", {0, 1, 0}, {1, 2, 10});
+    NavigationAgent& agent = AddAgent({-5, 0, 0}, {5, 0, 0});
+    Step();
+    const std::vector<Vec3> corners = Surface().FindPath({-5, 0, 0}, {5, 0, 0});
+    ASSERT_GE(corners.size(), 4);
+    EXPECT_EQ(corners.back(), Vec3(5, 0, 0));
+    EXPECT_NEAR(agent.RemainingDistance(), 15.8, 1);
+
+    RunFor(1);
+    EXPECT_NEAR(glm::length(agent.Velocity()), agent.Speed(), 0.01);
+    EXPECT_GT(glm::dot(agent.Object().Forward(), Normalized(agent.Velocity())), 0.99);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            EXPECT_TRUE(Physics::OverlapSphere(agent.Object().Position() + kUp, 0.25f).empty());
+            return agent.HasArrived();
+        },
+        4.2f));
+    RunFor(0.5f);
+    EXPECT_LT(Distance(agent, {5, 0, 0}), 0.11);
+    EXPECT_EQ(agent.Velocity(), Vec3());
+}
+
+TEST_F(NavigationTest, DisablingDropsTheErrandButBeingPutElsewhereDoesNot) {
+    NavigationAgent& agent = AddAgent({}, {10, 0, 0});
+    RunFor(1);
+    agent.SetEnabled(false);
+    EXPECT_EQ(agent.Velocity(), Vec3());
+    const Vec3 stopped = agent.Object().Position();
+    agent.SetEnabled(true);
+    RunFor(1);
+    EXPECT_EQ(agent.Object().Position(), stopped);
+
+    agent.SetDestination({10, 0, 0});
+    Step(5);
+    agent.Object().SetPosition({0, 3, 13});
+    Step();
+    EXPECT_TRUE(Get<Island>("Isle").IsWalkable(agent.Object().Position()));
+    EXPECT_LT(Distance(agent, {0, 0, 13}), 5);
+    ASSERT_TRUE(RunUntil([&] { return agent.HasArrived(); }));
+    EXPECT_LT(Distance(agent, {10, 0, 0}), 0.11);
+}
+
+TEST_F(NavigationTest, ARebuildTouchesOnlyChangedTilesAndPutsAnAgentBesideANewBuilding) {
+    NavigationAgent& agent = AddAgent({3, 0, 5}, {-12, 0, -3});
+    Step(20);
+    const int built = Surface().TilesBuilt();
+    NavigationSurface::RebuildScene();
+    EXPECT_EQ(Surface().TilesBuilt(), built);
+
+    AddBox("Mill", "Obstacle", {4, 1, 5}, {5, 2, 5});
+    NavigationSurface::RebuildScene();
+    EXPECT_EQ(Surface().TilesBuilt(), built + 1);
+    Step();
+    EXPECT_TRUE(Physics::OverlapSphere(agent.Object().Position() + kUp, 0.25f).empty());
+    ASSERT_TRUE(RunUntil([&] { return agent.HasArrived(); }));
+    EXPECT_LT(Distance(agent, {-12, 0, -3}), 0.11);
+
+    Find("Mill").SetActive(false);
+    NavigationSurface::RebuildScene();
+    EXPECT_EQ(Surface().NearestPoint({4, 0, 5}), Vec3(4, 0, 5));
+}
+
+TEST_F(NavigationTest, AnAgentWaitsAtTheShoreUntilABridgeOpensTheWay) {
+    NavigationAgent& agent = AddAgent({}, {40, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return agent.HasArrived(); }));
+    EXPECT_NEAR(agent.Object().Position().x, 19.5, 1);
+
+    AddBox("Deck", "Ground", {25, -0.1f, 0}, {16, 0.2f, 3});
+    NavigationSurface::RebuildScene();
+    EXPECT_TRUE(RunUntil([&] { return Distance(agent, {40, 0, 0}) < 0.11; }, 8));
+}
+
+TEST_F(NavigationTest, AgentsPassEachOtherAndAStandingFigure) {
+    Add(R"({"name": "Stander", "position": [3, 0, -6], "components": ["NavigationObstacle"]})");
+    NavigationAgent& east = AddAgent({-5, 0, 0}, {5, 0, 0});
+    NavigationAgent& west = AddAgent({5, 0, 0}, {-5, 0, 0});
+    NavigationAgent& passer = AddAgent({-2, 0, -6}, {8, 0, -6});
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            EXPECT_GT(Distance(east, west.Object().Position()), 0.7);
+            EXPECT_GT(Distance(passer, {3, 0, -6}), 0.7);
+            return east.HasArrived() && west.HasArrived() && passer.HasArrived();
+        },
+        3.5f));
+}
+
+TEST_F(NavigationTest, TwoCrowdsGetThroughOneGateWithAFigureInIt) {
+    AddBox("North", "Obstacle", {0, 1, 13}, {1, 2, 24});
+    AddBox("South", "Obstacle", {0, 1, -13}, {1, 2, 24});
+    Add(R"({"components": [{"type": "NavigationObstacle", "radius": 0.6}]})");
+    std::vector<NavigationAgent*> agents;
+    for (int i = 0; i < 120; ++i) {
+        const Vec3 place((i % 2 ? 1 : -1) * (5 + i / 20), 0, i / 2 % 10 - 5);
+        agents.push_back(&AddAgent(place, -place));
+    }
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, &NavigationAgent::HasArrived); }, 40));
+    for (const NavigationAgent* agent : agents) EXPECT_LT(Distance(*agent, *agent->Destination()), 3);
+}
+
+TEST_F(NavigationTest, AGrazerStaysNearHomeFleesWhatItNoticesAndReturns) {
+    AddAnimal(R"(
+        "grazing": {"actions": [{"type": "Wander", "speed": 2, "radius": 3, "minPause": 0.2, "maxPause": 0.5}],
+                    "transitions": [{"to": "fleeing", "when": {"type": "CanSee", "target": "Hunter", "maxDistance": 5}}]},
+        "fleeing": {"actions": [{"type": "Flee", "target": "Hunter", "speed": 6, "fledDistance": 26}],
+                    "transitions": [{"to": "grazing"}]})");
+    const auto& animal = Get<NavigationAgent>("Animal");
+    float walked = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        walked += glm::length(animal.Velocity()) * kFrame;
+        ASSERT_LT(Distance(animal, {}), 3.1);
+    }
+    EXPECT_GT(walked, 8);
+
+    // Straight away from there the shore is too near.
+    Find("Animal").SetPosition({-15, 0, 0});
+    Find("Hunter").SetPosition({-11, 0, 0.5f});
+    Step(3);
+    EXPECT_EQ(animal.Speed(), 6);
+    EXPECT_TRUE(RunUntil([&] { return Apart() >= 26; }, 12));
+    Find("Hunter").DestroyNow();
+    EXPECT_TRUE(RunUntil([&] { return Distance(animal, {}) < 3.1; }));
+}
+
+TEST_F(NavigationTest, AChaserSeesOnlyAheadOrNearAndStopsAtItsQuarry) {
+    AddAnimal(R"(
+        "lurking": {"transitions": [{"to": "chasing", "when": {"type": "CanSee", "target": "Hunter",
+                                     "maxDistance": 8, "viewAngle": 90, "awarenessDistance": 3}}]},
+        "chasing": {"actions": [{"type": "Chase", "target": "Hunter", "stopDistance": 1.5, "giveUpDistance": 12}],
+                    "transitions": [{"to": "lurking"}]})");
+    const auto& animal = Get<NavigationAgent>("Animal");
+    for (const auto& [place, seen] : {std::pair(Vec3(0, 0, -4), false),
+                                      {{0, 0, 8.5f}, false},
+                                      {{4, 0, 3}, false},
+                                      {{3, 0, 4}, true},
+                                      {{0, 0, -15}, false},
+                                      {{0, 0, -2.5f}, true}}) {
+        Find("Hunter").SetPosition(place);
+        Step(4);
+        EXPECT_EQ(animal.Destination().has_value(), seen) << place.x << ", " << place.z;
+    }
+    Find("Hunter").SetPosition({6, 0, -6});
+    RunFor(4);
+    EXPECT_NEAR(Apart(), 1.3, 0.3);
+}
+
+}  // namespace
