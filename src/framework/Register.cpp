@@ -1,6 +1,11 @@
 #include "framework/Register.h"
 
 #include "engine/data/Types.h"
+#include "framework/components/CameraComponents.h"
+#include "framework/components/Forces.h"
+#include "framework/components/Removal.h"
+#include "framework/components/SafeArea.h"
+#include "framework/components/Voxel.h"
 #include "framework/nodes/Countdown.h"
 #include "framework/nodes/TouchNodes.h"
 #include "framework/state/GameStateObservables.h"
@@ -33,6 +38,16 @@ void Register(engine::Types& types) {
     types.Add<GameStateObservables>();
     types.Add<KeepAcrossSceneLoads>();
     types.Add<SingletonSceneObject>();
+
+    types.Add<Bump>();
+    types.Add<CameraFollowOffsetFromBlackboard>();
+    types.Add<CameraTouchAxisProvider>();
+    types.Add<DestroySelf>();
+    types.Add<QuadraticDrag>();
+    types.Add<SafeArea>();
+    types.Add<UnspawnObject>();
+    types.Add<Voxel>();
+
     types.AddStartupHook(&LogController::SetupLogging);
     types.AddStartupHook(&AppStartCounter::Increment);
 }
