@@ -14,6 +14,8 @@ namespace {
 /// So that a rebuild under hundreds of agents makes no hitch; the others wait their turn.
 constexpr int kPlansPerFrame = 24;
 constexpr std::size_t kFramesPerShortCut = 12;
+/// So that passers-by do not shove a standing agent along.
+constexpr float kGiveOfStanding = 0.1f;
 
 }  // namespace
 
@@ -63,12 +65,13 @@ void Crowd::SortNeighbours() {
     figures.clear();
     for (const NavigationAgent* agent : agents) {
         const bool counts = agent->route->Placed() && agent->squeezeLeft <= 0;
+        const float give = agent->route->HasWay() ? 1 : kGiveOfStanding;
         figures.push_back(
-            counts ? neighbours.Add({agent->route->Position(), agent->velocity, agent->radius, true}) : -1);
+            counts ? neighbours.Add({agent->route->Position(), agent->velocity, agent->radius, give}) : -1);
     }
     for (const NavigationObstacle* obstacle : Roster<NavigationObstacle>::Members()) {
         if (obstacle->agent && obstacle->agent->IsActiveAndEnabled()) continue;
-        neighbours.Add({Flat(obstacle->Object().Position()), {}, obstacle->radius, false});
+        neighbours.Add({Flat(obstacle->Object().Position()), {}, obstacle->radius, 0});
     }
     neighbours.Sort();
 }

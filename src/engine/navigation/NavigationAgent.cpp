@@ -108,7 +108,7 @@ NavigationAgent::Intent NavigationAgent::Aim(NavigationMesh& mesh, bool straight
     }
     const float pace =
         last ? std::min({speed, std::sqrt(acceleration * distance), distance / seconds}) : speed;
-    return {Normalized(offset) * pace, distance};
+    return {Normalized(offset) * pace, last ? distance : distance + 1};
 }
 
 void NavigationAgent::Walk(NavigationMesh& mesh, Vec3 wanted, Vec3 sidestep, Vec3 overlap, float seconds) {

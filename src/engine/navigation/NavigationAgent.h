@@ -40,7 +40,7 @@ private:
 
     struct Intent {
         Vec3 velocity;
-        float distance = 0;  ///< To the next corner.
+        float distance = 0;  ///< How far ahead others are in its way.
     };
 
     void OnEnable() override;

@@ -18,6 +18,10 @@ constexpr int kSearchNodes = 8192;
 /// Square metres below which a closed-off region is a mere gap between things.
 constexpr float kSmallestRoom = 6;
 
+glm::ivec3 TileAt(Vec3 point) {
+    return glm::floor((point - TileBuilder::kOrigin) / TileBuilder::kTileSize);
+}
+
 float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
     const auto corner = [&](int i) { return tile.verts + std::ptrdiff_t{3} * polygon.verts[i]; };
     float area = 0;
@@ -29,8 +33,11 @@ float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
 }  // namespace
 
 NavigationMesh::NavigationMesh(float agentRadius) : builder(agentRadius) {
-    const dtNavMeshParams grid{
-        {}, TileBuilder::kTileSize, TileBuilder::kTileSize, kMostTiles, kMostPolygonsPerTile};
+    const dtNavMeshParams grid{{TileBuilder::kOrigin.x, 0, TileBuilder::kOrigin.z},
+                               TileBuilder::kTileSize,
+                               TileBuilder::kTileSize,
+                               kMostTiles,
+                               kMostPolygonsPerTile};
     if (dtStatusFailed(polygons.init(&grid)) || dtStatusFailed(query.init(&polygons, kSearchNodes))) {
         throw Error("the navigation mesh could not be set up");
     }
@@ -40,8 +47,8 @@ auto NavigationMesh::Distribute(const std::vector<Source>& sources) const
     -> std::map<TilePlace, std::vector<std::size_t>> {
     std::map<TilePlace, std::vector<std::size_t>> reached;
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        const glm::ivec3 first = glm::floor((sources[i].min - builder.Reach()) / TileBuilder::kTileSize);
-        const glm::ivec3 last = glm::floor((sources[i].max + builder.Reach()) / TileBuilder::kTileSize);
+        const glm::ivec3 first = TileAt(sources[i].min - builder.Reach());
+        const glm::ivec3 last = TileAt(sources[i].max + builder.Reach());
         for (int x = first.x; x <= last.x; ++x) {
             for (int z = first.z; z <= last.z; ++z) reached[{x, z}].push_back(i);
         }

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// Metres within which figures mind each other; also the side of a cell.
-constexpr float kRange = 2;
+constexpr float kRange = 3;
 constexpr float kElbowRoom = 0.15f;
 
 /// How hard to step to the right, from -1 to 1, for someone at `offset` from a walker.
@@ -16,7 +16,7 @@ float Sidestep(Vec3 offset, Vec3 heading, float room, float distanceToGo) {
     const float ahead = glm::dot(offset, heading);
     const float right = glm::dot(offset, glm::cross(kUp, heading));
     if (ahead <= 0 || ahead > distanceToGo + room / 2 || std::abs(right) >= room) return 0;
-    const float urgency = Clamp01(2 * (1 - ahead / kRange)) * Clamp01(2 * (1 - std::abs(right) / room));
+    const float urgency = Clamp01(3 * (1 - ahead / kRange)) * Clamp01(2 * (1 - std::abs(right) / room));
     // Dead ahead, everyone keeps right.
     return right > 0.01f ? -urgency : urgency;
 }
@@ -59,7 +59,7 @@ Neighbours::Advice Neighbours::Advise(int index, Vec3 wanted, float distance) co
                                  ? Normalized(offset)
                                  : Yaw(137.5f * static_cast<float>(index + otherIndex)) *
                                        (index < otherIndex ? kRight : -kRight);
-        overlap -= towards * (room - glm::length(offset)) * (other.yields ? 0.5f : 1);
+        overlap -= towards * (room - glm::length(offset)) * self.give / (self.give + other.give);
     };
     for (int around = 0; around < 9; ++around) {
         const glm::ivec2 cell = entries[index].cell + glm::ivec2(around % 3 - 1, around / 3 - 1);

@@ -13,7 +13,7 @@ public:
         Vec3 position;
         Vec3 velocity;
         float radius = 0;
-        bool yields = false;  ///< It does its half of getting apart.
+        float give = 0;  ///< Two that overlap share the getting apart in the ratio of this.
     };
 
     struct Advice {

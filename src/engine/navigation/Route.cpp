@@ -52,7 +52,9 @@ Route::Corner Route::NextCorner(NavigationMesh& mesh, bool straighten) {
     const int count = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kMost, mesh.Query(),
                                            mesh.Filter());
     if (count == 0) return {Position(), true};
-    if (straighten && count > 1) {
+    // A corner in the open, where tiles meet, must be gone before it is reached: the agent would circle it.
+    constexpr float kNearCorner = 1;
+    if (count > 1 && (straighten || glm::distance(Position(), corners[0]) < kNearCorner)) {
         corridor.optimizePathVisibility(&corners[1].x, glm::distance(Position(), corners[1]), mesh.Query(),
                                         mesh.Filter());
     }

@@ -29,7 +29,7 @@ public:
     bool IsIntact(const NavigationMesh& mesh) const;
     void Plan(const NavigationMesh& mesh, Vec3 destination);
     void DropWay() { hasWay = false; }
-    /// With `straighten` it first looks for a short cut, which takes longer.
+    /// With `straighten` it also looks for a short cut, which takes longer.
     Corner NextCorner(NavigationMesh& mesh, bool straighten);
     /// Slides along the edges of the mesh.
     void MoveTowards(NavigationMesh& mesh, Vec3 point);

@@ -72,8 +72,8 @@ TileBuilder::TileBuilder(float agentRadius)
 
 std::vector<unsigned char> TileBuilder::Build(int x, int z,
                                               std::span<const Footprint* const> footprints) const {
-    const Vec3 min = Vec3(x, 0, z) * kTileSize - Vec3(Reach(), kCellHeight, Reach());
-    const Vec3 max = Vec3(x + 1, 0, z + 1) * kTileSize + Vec3(Reach(), 2 * kCeilingHeight, Reach());
+    const Vec3 min = kOrigin + Vec3(x, 0, z) * kTileSize - Vec3(Reach(), kCellHeight, Reach());
+    const Vec3 max = kOrigin + Vec3(x + 1, 0, z + 1) * kTileSize + Vec3(Reach(), 2 * kCeilingHeight, Reach());
     const int cells = kCellsPerTile + 2 * border;
     rcContext context(false);
 

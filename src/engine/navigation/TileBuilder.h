@@ -13,12 +13,15 @@ struct Footprint {
     bool walkable = false;
 };
 
-/// Turns footprints into square tiles of Detour's mesh. Tile (0, 0) begins at the world's origin.
+/// Turns footprints into square tiles of Detour's mesh.
 class TileBuilder {
 public:
     static constexpr float kCellSize = 0.25f;
     static constexpr int kCellsPerTile = 40;
     static constexpr float kTileSize = kCellSize * kCellsPerTile;
+    /// The corner of tile (0, 0). Detour loses its way on lines that run exactly along polygon edges, and
+    /// data is full of round numbers.
+    static constexpr Vec3 kOrigin{0.037f, 0, 0.061f};
 
     explicit TileBuilder(float agentRadius);
 

@@ -132,7 +132,7 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndAStandingFigure) {
             EXPECT_GT(Distance(passer, {3, 0, -6}), 0.7);
             return east.HasArrived() && west.HasArrived() && passer.HasArrived();
         },
-        3.5f));
+        4));
 }
 
 TEST_F(NavigationTest, TwoCrowdsGetThroughOneGateWithAFigureInIt) {
