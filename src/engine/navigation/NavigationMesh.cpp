@@ -4,6 +4,7 @@
 #include <array>
 
 #include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/core/Error.h"
 #include "engine/physics/Collider.h"
@@ -32,16 +33,22 @@ float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
 
 }  // namespace
 
-NavigationMesh::NavigationMesh(float agentRadius) : builder(agentRadius) {
+NavigationMesh::NavigationMesh(float agentRadius)
+    : builder(agentRadius),
+      polygons(std::make_unique<dtNavMesh>()),
+      query(std::make_unique<dtNavMeshQuery>()),
+      filter(std::make_unique<dtQueryFilter>()) {
     const dtNavMeshParams grid{{TileBuilder::kOrigin.x, 0, TileBuilder::kOrigin.z},
                                TileBuilder::kTileSize,
                                TileBuilder::kTileSize,
                                kMostTiles,
                                kMostPolygonsPerTile};
-    if (dtStatusFailed(polygons.init(&grid)) || dtStatusFailed(query.init(&polygons, kSearchNodes))) {
+    if (dtStatusFailed(polygons->init(&grid)) || dtStatusFailed(query->init(polygons.get(), kSearchNodes))) {
         throw Error("the navigation mesh could not be set up");
     }
 }
+
+NavigationMesh::~NavigationMesh() = default;
 
 auto NavigationMesh::Distribute(const std::vector<Source>& sources) const
     -> std::map<TilePlace, std::vector<std::size_t>> {
@@ -93,40 +100,40 @@ bool NavigationMesh::Update(const std::vector<Source>& sources) {
 }
 
 void NavigationMesh::Replace(TilePlace place, std::vector<unsigned char> data) {
-    polygons.removeTile(polygons.getTileRefAt(place.first, place.second, 0), nullptr, nullptr);
+    polygons->removeTile(polygons->getTileRefAt(place.first, place.second, 0), nullptr, nullptr);
     std::vector<unsigned char>& kept = tiles[place].data = std::move(data);
     if (!kept.empty() &&
-        dtStatusFailed(polygons.addTile(kept.data(), static_cast<int>(kept.size()), 0, 0, nullptr))) {
+        dtStatusFailed(polygons->addTile(kept.data(), static_cast<int>(kept.size()), 0, 0, nullptr))) {
         throw Error("the ground is too large for the navigation mesh");
     }
 }
 
 void NavigationMesh::LabelRegions() {
-    std::vector<dtPolyRef> all;
+    std::vector<PolygonId> all;
     regions.assign(kMostTiles, {});
     for (int i = 0; i < kMostTiles; ++i) {
-        const dtMeshTile* tile = std::as_const(polygons).getTile(i);
+        const dtMeshTile* tile = std::as_const(*polygons).getTile(i);
         if (!tile->header) continue;
         regions[i].assign(tile->header->polyCount, kAnyRegion);
-        for (int j = 0; j < tile->header->polyCount; ++j) all.push_back(polygons.getPolyRefBase(tile) | j);
+        for (int j = 0; j < tile->header->polyCount; ++j) all.push_back(polygons->getPolyRefBase(tile) | j);
     }
     roomy.clear();
-    for (const dtPolyRef polygon : all) {
+    for (const PolygonId polygon : all) {
         if (RegionOf(polygon) != kAnyRegion) continue;
         roomy.push_back(Flood(polygon, static_cast<int>(roomy.size())) >= kSmallestRoom);
     }
 }
 
-float NavigationMesh::Flood(dtPolyRef start, int region) {
+float NavigationMesh::Flood(PolygonId start, int region) {
     float area = 0;
-    for (std::vector<dtPolyRef> open{start}; !open.empty();) {
-        const dtPolyRef next = open.back();
+    for (std::vector<PolygonId> open{start}; !open.empty();) {
+        const PolygonId next = open.back();
         open.pop_back();
-        int& label = regions[polygons.decodePolyIdTile(next)][polygons.decodePolyIdPoly(next)];
+        int& label = regions[polygons->decodePolyIdTile(next)][polygons->decodePolyIdPoly(next)];
         if (std::exchange(label, region) == region) continue;
         const dtMeshTile* tile = nullptr;
         const dtPoly* polygon = nullptr;
-        polygons.getTileAndPolyByRefUnsafe(next, &tile, &polygon);
+        polygons->getTileAndPolyByRefUnsafe(next, &tile, &polygon);
         area += AreaOf(*tile, *polygon);
         for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
             open.push_back(tile->links[link].ref);
@@ -135,27 +142,27 @@ float NavigationMesh::Flood(dtPolyRef start, int region) {
     return area;
 }
 
-int NavigationMesh::RegionOf(dtPolyRef polygon) const {
-    return regions.at(polygons.decodePolyIdTile(polygon)).at(polygons.decodePolyIdPoly(polygon));
+int NavigationMesh::RegionOf(PolygonId polygon) const {
+    return regions.at(polygons->decodePolyIdTile(polygon)).at(polygons->decodePolyIdPoly(polygon));
 }
 
-bool NavigationMesh::IsUsable(dtPolyRef polygon) const {
-    return polygons.isValidPolyRef(polygon) && roomy[RegionOf(polygon)];
+bool NavigationMesh::IsUsable(PolygonId polygon) const {
+    return polygons->isValidPolyRef(polygon) && roomy[RegionOf(polygon)];
 }
 
 std::optional<NavigationMesh::Spot> NavigationMesh::NearestIn(int region, Vec3 point) const {
     if (std::ranges::find(roomy, true) == roomy.end()) return std::nullopt;
     point = Flat(point);
-    std::array<dtPolyRef, kSearchNodes> candidates;
+    std::array<PolygonId, kSearchNodes> candidates;
     std::optional<Spot> best;
     for (const float reach : {0.1f, 3.0f, 10.0f, 30.0f, 100.0f, 1000.0f}) {
         const Vec3 extents(reach, 1, reach);
         int count = 0;
-        query.queryPolygons(&point.x, &extents.x, &filter, candidates.data(), &count, candidates.size());
-        for (const dtPolyRef polygon : std::span(candidates).first(count)) {
+        query->queryPolygons(&point.x, &extents.x, Filter(), candidates.data(), &count, candidates.size());
+        for (const PolygonId polygon : std::span(candidates).first(count)) {
             if (region == kAnyRegion ? !roomy[RegionOf(polygon)] : RegionOf(polygon) != region) continue;
             Vec3 closest;
-            query.closestPointOnPolyBoundary(polygon, &point.x, &closest.x);
+            query->closestPointOnPolyBoundary(polygon, &point.x, &closest.x);
             if (!best || DistanceSquared(closest, point) < DistanceSquared(best->point, point)) {
                 best = {polygon, closest};
             }
@@ -172,29 +179,29 @@ NavigationMesh::Spot NavigationMesh::NearestReachable(const Spot& from, Vec3 tar
 
 NavigationMesh::Corridor NavigationMesh::FindCorridor(const Spot& from, Vec3 target) const {
     const Spot to = NearestReachable(from, target);
-    std::array<dtPolyRef, kLongestCorridor> path;
+    std::array<PolygonId, kLongestCorridor> path;
     int count = 0;
     float fraction = 0;
     Vec3 wallNormal;
-    query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, &fraction, &wallNormal.x, path.data(),
-                  &count, path.size());
+    query->raycast(from.polygon, &from.point.x, &to.point.x, Filter(), &fraction, &wallNormal.x, path.data(),
+                   &count, path.size());
     if (count == 0 || path[count - 1] != to.polygon) {
-        query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &filter, path.data(), &count,
-                       path.size());
+        query->findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, Filter(), path.data(), &count,
+                        path.size());
     }
     if (count == 0) return {{from.polygon}, from.point};
 
     Corridor corridor{{path.begin(), path.begin() + count}, to.point, path[count - 1] != to.polygon};
-    if (corridor.cutShort) query.closestPointOnPolyBoundary(path[count - 1], &to.point.x, &corridor.end.x);
+    if (corridor.cutShort) query->closestPointOnPolyBoundary(path[count - 1], &to.point.x, &corridor.end.x);
     return corridor;
 }
 
 std::vector<Vec3> NavigationMesh::Corners(Vec3 from, const Corridor& corridor) const {
     std::vector<Vec3> corners(corridor.polygons.size() + 2);
     int count = 0;
-    query.findStraightPath(&from.x, &corridor.end.x, corridor.polygons.data(),
-                           static_cast<int>(corridor.polygons.size()), &corners[0].x, nullptr, nullptr,
-                           &count, static_cast<int>(corners.size()));
+    query->findStraightPath(&from.x, &corridor.end.x, corridor.polygons.data(),
+                            static_cast<int>(corridor.polygons.size()), &corners[0].x, nullptr, nullptr,
+                            &count, static_cast<int>(corners.size()));
     corners.resize(count);
     return corners;
 }

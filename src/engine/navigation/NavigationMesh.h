@@ -1,18 +1,23 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
-
-#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/core/Handle.h"
 #include "engine/navigation/TileBuilder.h"
 
-/// This header, and those that include it, are for this folder's .cpp files only.
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
 namespace engine {
 
 class Collider;
+
+/// Detour's name for a polygon; 0 is none.
+using PolygonId = unsigned;
 
 /// The walkable polygons, and the regions of those that are connected.
 class NavigationMesh {
@@ -30,33 +35,34 @@ public:
     };
 
     struct Spot {
-        dtPolyRef polygon = 0;
+        PolygonId polygon = 0;
         Vec3 point;
     };
 
     /// The polygons that lead to `end`.
     struct Corridor {
-        std::vector<dtPolyRef> polygons;
+        std::vector<PolygonId> polygons;
         Vec3 end;
         bool cutShort = false;  ///< It was too long, and ends on the way.
     };
 
     explicit NavigationMesh(float agentRadius);
+    ~NavigationMesh();
 
     /// Rebuilds the tiles whose sources have changed; returns whether there were any.
     bool Update(const std::vector<Source>& sources);
     int TilesBuilt() const { return tilesBuilt; }
 
     /// False for a polygon that is gone, or lies in a pocket too small to put anyone in.
-    bool IsUsable(dtPolyRef polygon) const;
+    bool IsUsable(PolygonId polygon) const;
     std::optional<Spot> Nearest(Vec3 point) const { return NearestIn(kAnyRegion, point); }
     Spot NearestReachable(const Spot& from, Vec3 target) const;
     Corridor FindCorridor(const Spot& from, Vec3 target) const;
     /// With both ends.
     std::vector<Vec3> Corners(Vec3 from, const Corridor& corridor) const;
 
-    dtNavMeshQuery* Query() { return &query; }
-    const dtQueryFilter* Filter() const { return &filter; }
+    dtNavMeshQuery* Query() { return query.get(); }
+    const dtQueryFilter* Filter() const { return filter.get(); }
 
 private:
     static constexpr int kAnyRegion = -1;
@@ -72,15 +78,15 @@ private:
     void Replace(TilePlace place, std::vector<unsigned char> data);
     void LabelRegions();
     /// Gives the region's area.
-    float Flood(dtPolyRef start, int region);
-    int RegionOf(dtPolyRef polygon) const;
+    float Flood(PolygonId start, int region);
+    int RegionOf(PolygonId polygon) const;
     std::optional<Spot> NearestIn(int region, Vec3 point) const;
 
     TileBuilder builder;
     std::map<TilePlace, Tile> tiles;
-    dtNavMesh polygons;
-    dtNavMeshQuery query;
-    dtQueryFilter filter;
+    std::unique_ptr<dtNavMesh> polygons;
+    std::unique_ptr<dtNavMeshQuery> query;
+    std::unique_ptr<dtQueryFilter> filter;
     int tilesBuilt = 0;
 
     std::vector<std::vector<int>> regions;  ///< By tile and polygon index.

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <recastnavigation/DetourPathCorridor.h>
+#include <memory>
 
 #include "engine/navigation/NavigationMesh.h"
+
+class dtPathCorridor;
 
 namespace engine {
 
@@ -15,8 +17,9 @@ public:
     };
 
     Route();
+    ~Route();
 
-    bool Placed() const { return corridor.getFirstPoly() != 0; }
+    bool Placed() const;
     bool HasWay() const { return hasWay; }
     /// The way ends before the destination, and has to be planned on from there.
     bool CutShort() const { return cutShort; }
@@ -35,7 +38,7 @@ public:
     void MoveTowards(NavigationMesh& mesh, Vec3 point);
 
 private:
-    dtPathCorridor corridor;
+    std::unique_ptr<dtPathCorridor> corridor;
     bool hasWay = false;
     bool cutShort = false;
 };

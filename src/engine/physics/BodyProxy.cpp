@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,32 +13,34 @@ namespace engine {
 
 namespace {
 
-bool NearlyEqual(const btTransform& a, const btTransform& b) {
+bool NearlyEqual(const Pose& a, const Pose& b) {
     constexpr float kTolerance = 1e-5f;
-    return a.getOrigin().distance2(b.getOrigin()) < kTolerance &&
-           std::abs(a.getRotation().dot(b.getRotation())) > 1 - kTolerance;
+    return DistanceSquared(a.position, b.position) < kTolerance &&
+           std::abs(glm::dot(a.rotation, b.rotation)) > 1 - kTolerance;
 }
 
 /// Half the shape's smallest extent.
 float Thickness(const btCollisionShape& shape) {
-    const Vec3 half = PlacedShape{shape, btTransform::getIdentity()}.WorldBounds().HalfExtents();
+    const Vec3 half = PlacedShape{shape, {}}.WorldBounds().HalfExtents();
     return std::min({half.x, half.y, half.z});
 }
 
 }  // namespace
 
 BodyProxy::BodyProxy(Rigidbody& body)
-    : world(Slot<PhysicsWorld>()), body(body), motion(body.mass, nullptr, nullptr) {
+    : world(Slot<PhysicsWorld>()),
+      body(body),
+      motion(std::make_unique<btRigidBody>(body.mass, nullptr, nullptr)) {
     previous = current = shown = ObjectPose();
-    motion.setUserPointer(this);
-    motion.setFriction(body.friction);
-    motion.setRestitution(body.bounciness);
-    motion.setDamping(body.drag, body.angularDrag);
-    motion.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    motion->setUserPointer(this);
+    motion->setFriction(body.friction);
+    motion->setRestitution(body.bounciness);
+    motion->setDamping(body.drag, body.angularDrag);
+    motion->setFlags(BT_DISABLE_WORLD_GRAVITY);
     if (body.freezeRotation) {
-        motion.setAngularFactor(0);
+        motion->setAngularFactor(0);
         // A figure that stands still must yet give way to a building that appears around it.
-        motion.setActivationState(DISABLE_DEACTIVATION);
+        motion->setActivationState(DISABLE_DEACTIVATION);
     }
     if (body.kinematic) return;
     world.Follow(*this);
@@ -45,7 +49,7 @@ BodyProxy::BodyProxy(Rigidbody& body)
 
 BodyProxy::~BodyProxy() {
     while (!parts.empty()) parts.back()->Reseat();
-    world.Simulation().Remove(motion);
+    world.Simulation().Remove(*motion);
     world.Forget(*this);
 }
 
@@ -55,11 +59,11 @@ void BodyProxy::ReseatColliders() const {
     }
 }
 
-BodyProxy::Pose BodyProxy::ObjectPose() const {
+Pose BodyProxy::ObjectPose() const {
     return {body.Object().Position(), body.Object().Rotation()};
 }
 
-const BodyProxy::Pose& BodyProxy::TruePose() {
+const Pose& BodyProxy::TruePose() {
     FollowOutsideMoves();
     return current;
 }
@@ -75,7 +79,7 @@ void BodyProxy::FollowOutsideMoves() {
 }
 
 void BodyProxy::PushPose() {
-    motion.setCenterOfMassTransform(ToBullet(current.position, current.rotation) * massFrame);
+    motion->setCenterOfMassTransform(ToBullet(current * massFrame));
     Wake();
 }
 
@@ -88,22 +92,29 @@ Vec3 BodyProxy::CentreOfMass() {
     world.SeatChanged();
     FollowOutsideMoves();
     if (!assembled) Assemble();
-    return FromBullet(motion.getCenterOfMassPosition());
+    return FromBullet(motion->getCenterOfMassPosition());
+}
+
+Vec3 BodyProxy::Velocity() const {
+    return FromBullet(motion->getLinearVelocity());
+}
+
+void BodyProxy::Wake() {
+    motion->activate();
 }
 
 void BodyProxy::SetVelocity(Vec3 velocity) {
-    motion.setLinearVelocity(ToBullet(velocity));
+    motion->setLinearVelocity(ToBullet(velocity));
     Wake();
 }
 
 void BodyProxy::Spin(Vec3 radiansPerSecond) {
     if (!body.freezeRotation)
-        motion.setAngularVelocity(motion.getAngularVelocity() + ToBullet(radiansPerSecond));
+        motion->setAngularVelocity(motion->getAngularVelocity() + ToBullet(radiansPerSecond));
 }
 
 void BodyProxy::Fit(ColliderProxy& collider) {
-    const Pose object = ObjectPose();
-    const btTransform pose = ToBullet(object.position, object.rotation).inverseTimes(collider.Placed().pose);
+    const Pose pose = ObjectPose().Inverse() * collider.Placed().pose;
     const auto place = std::ranges::find(parts, &collider);
     if (place != parts.end() && NearlyEqual(partPoses[place - parts.begin()], pose)) return;
     Drop(collider);
@@ -112,7 +123,7 @@ void BodyProxy::Fit(ColliderProxy& collider) {
 }
 
 void BodyProxy::Drop(const ColliderProxy& collider) {
-    world.Simulation().Remove(motion);
+    world.Simulation().Remove(*motion);
     assembled = false;
     const auto place = std::ranges::find(parts, &collider);
     if (place == parts.end()) return;
@@ -126,27 +137,27 @@ void BodyProxy::Assemble() {
         massFrame = partPoses.front();
         shape = &parts.front()->Shape();
     } else {
-        massFrame.setIdentity();
-        for (const btTransform& pose : partPoses) {
-            massFrame.getOrigin() += pose.getOrigin() / static_cast<float>(parts.size());
+        massFrame = {};
+        for (const Pose& pose : partPoses) {
+            massFrame.position += pose.position / static_cast<float>(parts.size());
         }
         compound = std::make_unique<btCompoundShape>(false);
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            compound->addChildShape(massFrame.inverseTimes(partPoses[i]), &parts[i]->Shape());
+            compound->addChildShape(ToBullet(massFrame.Inverse() * partPoses[i]), &parts[i]->Shape());
         }
         shape = compound.get();
     }
     btVector3 inertia(0, 0, 0);
     if (!parts.empty() && !shape->isConcave()) shape->calculateLocalInertia(body.mass, inertia);
-    motion.setCollisionShape(shape);
-    motion.setMassProps(body.mass, inertia);
+    motion->setCollisionShape(shape);
+    motion->setMassProps(body.mass, inertia);
     if (shape->isConvex() && !body.freezeRotation) {
         // Small, fast pieces would otherwise pass through the ground between two steps.
-        motion.setCcdMotionThreshold(Thickness(*shape));
-        motion.setCcdSweptSphereRadius(Thickness(*shape) * 0.5f);
+        motion->setCcdMotionThreshold(Thickness(*shape));
+        motion->setCcdSweptSphereRadius(Thickness(*shape) * 0.5f);
     }
     PushPose();
-    world.Simulation().Add(motion);
+    world.Simulation().Add(*motion);
     assembled = true;
 }
 
@@ -159,15 +170,15 @@ bool BodyProxy::BeginStep() {
     }
     if (body.kinematic) return false;
     if (!assembled) Assemble();
-    motion.setGravity({0, body.useGravity ? Physics::kGravity : 0, 0});
-    return motion.isActive();
+    motion->setGravity({0, body.useGravity ? Physics::kGravity : 0, 0});
+    return motion->isActive();
 }
 
 void BodyProxy::EndStep() {
-    if (!body.kinematic && motion.isActive()) {
-        const btTransform pose = motion.getWorldTransform() * massFrame.inverse();
-        current.position = FromBullet(pose.getOrigin());
-        if (!body.freezeRotation) current.rotation = FromBullet(pose.getRotation());
+    if (!body.kinematic && motion->isActive()) {
+        const Pose pose = FromBullet(motion->getWorldTransform()) * massFrame.Inverse();
+        current.position = pose.position;
+        if (!body.freezeRotation) current.rotation = pose.rotation;
     }
     if (previous != current || shown != current) Show(1);
 }

@@ -16,12 +16,6 @@ class PhysicsWorld;
 /// while it is dynamic.
 class BodyProxy {
 public:
-    struct Pose {
-        Vec3 position;
-        Quat rotation;
-        bool operator==(const Pose&) const = default;
-    };
-
     explicit BodyProxy(Rigidbody& body);
     BodyProxy(const BodyProxy&) = delete;
     BodyProxy& operator=(const BodyProxy&) = delete;
@@ -30,10 +24,10 @@ public:
     const Pose& TruePose();
     void MoveTo(Vec3 position);
     Vec3 CentreOfMass();
-    Vec3 Velocity() const { return FromBullet(motion.getLinearVelocity()); }
+    Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
     void Spin(Vec3 radiansPerSecond);
-    void Wake() { motion.activate(); }
+    void Wake();
 
     /// Takes the collider as a part, or follows its move within the body.
     void Fit(ColliderProxy& collider);
@@ -64,11 +58,11 @@ private:
     std::optional<Vec3> target;
 
     std::vector<ColliderProxy*> parts;
-    std::vector<btTransform> partPoses;  ///< Relative to the object.
+    std::vector<Pose> partPoses;  ///< Relative to the object.
     bool assembled = false;
     std::unique_ptr<btCompoundShape> compound;
-    btTransform massFrame = btTransform::getIdentity();  ///< The frame of `motion`, relative to the object.
-    btRigidBody motion;
+    Pose massFrame;  ///< The frame of `motion`, relative to the object.
+    std::unique_ptr<btRigidBody> motion;
 };
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <bit>
 
+#include <btBulletCollisionCommon.h>
+
 #include "engine/physics/ColliderProxy.h"
 
 namespace engine {
 
 namespace {
 
+constexpr int kLayers = 32;
 /// Metres that a collider can move before its leaf has to.
 constexpr float kSlack = 0.5f;
 
@@ -26,6 +29,9 @@ void Descend(const btDbvtNode& node, const btDbvtVolume& area, std::vector<Colli
 }
 
 }  // namespace
+
+ColliderIndex::ColliderIndex() : trees(std::make_unique<btDbvt[]>(kLayers)) {}
+ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Update(ColliderProxy& collider) {
     btDbvtVolume volume = VolumeOf(collider.WorldBounds());

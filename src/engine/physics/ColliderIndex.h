@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/Bullet.h"
@@ -13,6 +14,9 @@ class ColliderProxy;
 /// Finds colliders by place. Each layer has a tree of its own, so a search never meets the other layers.
 class ColliderIndex {
 public:
+    ColliderIndex();
+    ~ColliderIndex();
+
     /// Adds the collider, or follows its bounds.
     void Update(ColliderProxy& collider);
     void Remove(ColliderProxy& collider);
@@ -20,7 +24,7 @@ public:
     void Collect(const Bounds& area, LayerMask layers, std::vector<ColliderProxy*>& found) const;
 
 private:
-    std::array<btDbvt, 32> trees;
+    std::unique_ptr<btDbvt[]> trees;
     std::uint32_t occupied = 0;  ///< One bit for each tree that has leaves.
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <btBulletCollisionCommon.h>
+
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -14,8 +16,9 @@ ColliderProxy::ColliderProxy(Collider& collider)
       serial(world.NextSerial()),
       layer(collider.Object().Layer()),
       scale(collider.Object().Scale()),
-      volume(collider.MakeVolume(scale)) {
-    standalone.setUserPointer(this);
+      volume(collider.MakeVolume(scale)),
+      standalone(std::make_unique<btCollisionObject>()) {
+    standalone->setUserPointer(this);
     collider.Object().ObserveMoved().Subscribe(collider.WhileEnabled(), [this] { Moved(); });
     collider.Object().ObserveReparented().Subscribe(collider.WhileEnabled(), [this] { Reseat(); });
     Moved();
@@ -26,10 +29,9 @@ ColliderProxy::~ColliderProxy() {
     world.Forget(*this);
 }
 
-btTransform ColliderProxy::PoseOf(const Collider& collider, const Volume& volume) {
+Pose ColliderProxy::PoseOf(const Collider& collider, const Volume& volume) {
     const GameObject& object = collider.Object();
-    return ToBullet(object.TransformPoint(collider.center) + object.Rotation() * volume.Middle(),
-                    object.Rotation());
+    return {object.TransformPoint(collider.center) + object.Rotation() * volume.Middle(), object.Rotation()};
 }
 
 void ColliderProxy::Ignore(Collider& first, Collider& second) {
@@ -48,10 +50,10 @@ bool ColliderProxy::Meets(const ColliderProxy& other) const {
 
 float ColliderProxy::HitFraction(Vec3 from, Vec3 to) {
     const btSphereShape point(0);
-    if (Shape().isConvex() && Placed().Overlaps({point, ToBullet(from, Quat())})) return 1;
+    if (Shape().isConvex() && Placed().Overlaps({point, {from}})) return 1;
     btCollisionWorld::ClosestRayResultCallback hit(ToBullet(from), ToBullet(to));
-    btCollisionWorld::rayTestSingle(ToBullet(from, Quat()), ToBullet(to, Quat()), &standalone, &Shape(), pose,
-                                    hit);
+    btCollisionWorld::rayTestSingle(ToBullet(Pose{from}), ToBullet(Pose{to}), standalone.get(), &Shape(),
+                                    ToBullet(pose), hit);
     return hit.m_closestHitFraction;
 }
 
@@ -79,9 +81,9 @@ void ColliderProxy::Seat() {
     if (carrier) {
         carrier->Fit(*this);
     } else {
-        standalone.setCollisionShape(&Shape());
-        standalone.setWorldTransform(pose);
-        world.Simulation().Place(standalone);
+        standalone->setCollisionShape(&Shape());
+        standalone->setWorldTransform(ToBullet(pose));
+        world.Simulation().Place(*standalone);
     }
 }
 
@@ -95,7 +97,7 @@ void ColliderProxy::Unseat() {
     if (carrier) {
         std::exchange(carrier, nullptr)->Drop(*this);
     } else {
-        world.Simulation().Remove(standalone);
+        world.Simulation().Remove(*standalone);
     }
 }
 

@@ -22,7 +22,7 @@ public:
 
     /// Null unless the collider is enabled.
     static ColliderProxy* Of(const Collider& collider) { return collider.proxy.get(); }
-    static btTransform PoseOf(const Collider& collider, const Volume& volume);
+    static Pose PoseOf(const Collider& collider, const Volume& volume);
     static void Ignore(Collider& first, Collider& second);
 
     Collider& Owner() const { return collider; }
@@ -58,13 +58,14 @@ private:
 
     Vec3 scale;
     Volume volume;
-    btTransform pose;
+    Pose pose;
     Bounds bounds;
     btDbvtNode* leaf = nullptr;
 
     bool seated = false;
-    BodyProxy* carrier = nullptr;             ///< The dynamic body that it is part of.
-    btCollisionObject standalone;             ///< In the simulation while it is seated without a carrier.
+    BodyProxy* carrier = nullptr;  ///< The dynamic body that it is part of.
+    /// In the simulation while it is seated without a carrier.
+    std::unique_ptr<btCollisionObject> standalone;
     std::vector<ColliderProxy*> overlapping;  ///< Its trigger contacts.
 
     bool stale = false;    ///< Listed for `Refresh`.

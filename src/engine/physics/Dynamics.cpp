@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Physics.h"
@@ -122,14 +124,22 @@ private:
     }
 };
 
+/// What the world works with, and does not own.
+struct Dynamics::Stages {
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    Filter filter;
+};
+
 Dynamics::Dynamics()
-    : configuration(SmallPools()),
-      dispatcher(&configuration),
-      filter(std::make_unique<Filter>()),
-      world(std::make_unique<World>(&dispatcher, &broadphase, &solver, &configuration)) {
+    : stages(std::make_unique<Stages>()),
+      world(std::make_unique<World>(&stages->dispatcher, &stages->broadphase, &stages->solver,
+                                    &stages->configuration)) {
     // By default small pieces keep their contacts within so thin a skin that they jitter into the ground.
-    dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
-    world->getPairCache()->setOverlapFilterCallback(filter.get());
+    stages->dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+    world->getPairCache()->setOverlapFilterCallback(&stages->filter);
     world->getDispatchInfo().m_deterministicOverlappingPairs = true;
     // Bodies are eased out of any overlap without gaining speed, so a figure at a wall does not bounce.
     world->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
@@ -160,8 +170,8 @@ void Dynamics::Step(float seconds) {
 
 std::vector<Dynamics::Touch> Dynamics::Touches() const {
     std::vector<Touch> touches;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    for (int i = 0; i < stages->dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *stages->dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
             touches.push_back({ColliderOf(*manifold.getBody0(), point.m_index0),

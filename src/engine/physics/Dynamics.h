@@ -35,12 +35,9 @@ public:
 private:
     class Filter;
     class World;
+    struct Stages;
 
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    std::unique_ptr<Filter> filter;
+    std::unique_ptr<Stages> stages;
     std::unique_ptr<World> world;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <btBulletCollisionCommon.h>
+
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -44,16 +46,16 @@ std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float length
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vec3 centre, Vec3 halfExtents, Quat rotation, LayerMask layers) {
-    return Overlap({Volume::Box(halfExtents).Shape(), ToBullet(centre, rotation)}, layers);
+    return Overlap({Volume::Box(halfExtents).Shape(), {centre, rotation}}, layers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 centre, float radius, LayerMask layers) {
-    return Overlap({btSphereShape(radius), ToBullet(centre, Quat())}, layers);
+    return Overlap({btSphereShape(radius), {centre}}, layers);
 }
 
 std::vector<Collider*> Physics::OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers) {
     const btCapsuleShapeZ capsule(radius, glm::distance(from, to));
-    return Overlap({capsule, ToBullet((from + to) * 0.5f, LookRotation(to - from))}, layers);
+    return Overlap({capsule, {(from + to) * 0.5f, LookRotation(to - from)}}, layers);
 }
 
 std::vector<Collider*> Physics::CollidersOn(LayerMask layers) {

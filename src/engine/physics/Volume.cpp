@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletCollisionCommon.h>
 
 namespace engine {
 
@@ -37,6 +38,11 @@ struct TriangleSearch final : btTriangleCallback {
 };
 
 }  // namespace
+
+Volume::Volume() = default;
+Volume::Volume(Volume&&) noexcept = default;
+Volume& Volume::operator=(Volume&&) noexcept = default;
+Volume::~Volume() = default;
 
 Volume Volume::Box(Vec3 halfExtents) {
     Volume volume;
@@ -85,7 +91,7 @@ Volume Volume::Shell(const std::vector<Vec3>& corners) {
 Bounds PlacedShape::WorldBounds() const {
     btVector3 min;
     btVector3 max;
-    shape.getAabb(pose, min, max);
+    shape.getAabb(ToBullet(pose), min, max);
     return {FromBullet(min), FromBullet(max)};
 }
 
@@ -93,10 +99,12 @@ bool PlacedShape::Overlaps(const PlacedShape& other) const {
     if (!shape.isConvex()) return other.shape.isConvex() && other.Overlaps(*this);
     const auto& convex = static_cast<const btConvexShape&>(shape);
     if (other.shape.isConvex()) {
-        return ConvexOverlap(convex, pose, static_cast<const btConvexShape&>(other.shape), other.pose);
+        return ConvexOverlap(convex, ToBullet(pose), static_cast<const btConvexShape&>(other.shape),
+                             ToBullet(other.pose));
     }
-    TriangleSearch search(convex, other.pose.inverseTimes(pose));
-    const Bounds near = PlacedShape{shape, search.pose}.WorldBounds();
+    const PlacedShape local{shape, other.pose.Inverse() * pose};
+    TriangleSearch search(convex, ToBullet(local.pose));
+    const Bounds near = local.WorldBounds();
     static_cast<const btConcaveShape&>(other.shape)
         .processAllTriangles(&search, ToBullet(near.min), ToBullet(near.max));
     return search.found;

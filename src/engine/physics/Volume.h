@@ -18,11 +18,17 @@ public:
     /// Three corners for each triangle.
     static Volume Shell(const std::vector<Vec3>& corners);
 
+    Volume(Volume&&) noexcept;
+    Volume& operator=(Volume&&) noexcept;
+    ~Volume();
+
     btCollisionShape& Shape() const { return *shape; }
     /// Where the shape's own origin lies among the points that it was made of.
     Vec3 Middle() const { return middle; }
 
 private:
+    Volume();
+
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
     Vec3 middle;
@@ -31,7 +37,7 @@ private:
 /// A shape somewhere in the world.
 struct PlacedShape {
     const btCollisionShape& shape;
-    btTransform pose;
+    Pose pose;
 
     Bounds WorldBounds() const;
     /// Two shells never overlap.
