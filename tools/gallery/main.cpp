@@ -90,7 +90,7 @@ std::vector<DrawList::Solid> SolidsOf(const std::string& name) {
     return list.solids;
 }
 
-Image DrawCell(Offscreen& offscreen, const std::string& name, Vec2 size, const Options& options) {
+Bitmap DrawCell(Offscreen& offscreen, const std::string& name, Vec2 size, const Options& options) {
     const std::vector<DrawList::Solid> solids = SolidsOf(name);
     Mesh whole;
     for (const DrawList::Solid& solid : solids) whole.Append(*solid.mesh, solid.transform);
@@ -132,12 +132,12 @@ Image DrawCell(Offscreen& offscreen, const std::string& name, Vec2 size, const O
 }
 
 /// A faulty asset is reported, and leaves its cell black.
-Image DrawSheet(Offscreen& offscreen, const Options& options, bool& faulty) {
+Bitmap DrawSheet(Offscreen& offscreen, const Options& options, bool& faulty) {
     std::vector<std::string> names;
     for (const std::string& name : options.names) Collect(name, options, names);
     if (names.empty()) throw Error("there is nothing to show");
 
-    Image sheet(ParseSize(options.size.empty() ? "1500x1000" : options.size));
+    Bitmap sheet(ParseSize(options.size.empty() ? "1500x1000" : options.size));
     const int count = static_cast<int>(names.size());
     const int columns = std::min(
         count, static_cast<int>(std::ceil(std::sqrt(1.0 * count * sheet.Size().x / sheet.Size().y))));
@@ -155,7 +155,7 @@ Image DrawSheet(Offscreen& offscreen, const Options& options, bool& faulty) {
     return sheet;
 }
 
-Image DrawScene(Offscreen& offscreen, const Options& options) {
+Bitmap DrawScene(Offscreen& offscreen, const Options& options) {
     constexpr float kFrame = 1.0f / 60;
     if (!options.size.empty()) Screen::Resize(ParseSize(options.size));
     Scenes::LoadFirst(options.names.front());

@@ -22,7 +22,7 @@ Atlas::Atlas(Photographer photographer)
 const Atlas::Letter& Atlas::Find(char32_t letter) {
     if (const auto known = letters.find(letter); known != letters.end()) return known->second;
     const Font::Glyph glyph = Font::Render(letter);
-    Image image(glyph.size);
+    Bitmap image(glyph.size);
     std::ranges::transform(glyph.distances, image.Data(),
                            [](std::uint8_t distance) { return Pixel(distance); });
     return letters[letter] = {glyph.distances.empty() ? Rect() : Store(image), glyph.offset};
@@ -47,7 +47,7 @@ bool Atlas::ClearIfFull() {
     return true;
 }
 
-Rect Atlas::Store(const Image& image) {
+Rect Atlas::Store(const Bitmap& image) {
     const glm::ivec2 size = image.Size();
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(

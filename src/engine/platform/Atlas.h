@@ -17,7 +17,7 @@ public:
     static constexpr int kSide = 2048;
 
     /// Takes a sprite's picture, so many pixels square, with premultiplied alpha.
-    using Photographer = std::function<Image(const Sprite&, int pixels)>;
+    using Photographer = std::function<Bitmap(const Sprite&, int pixels)>;
     struct Letter {
         Rect texels;
         Vec2 offset;  ///< See `Font::Glyph`.
@@ -46,7 +46,7 @@ private:
         int used;
     };
 
-    Rect Store(const Image& image);
+    Rect Store(const Bitmap& image);
 
     Photographer photographer;
     gl::Texture texture;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/Image.h"
+#include "engine/platform/Bitmap.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {

@@ -116,7 +116,7 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, name);
 }
 
-void Texture::Write(const Image& image, glm::ivec2 corner) const {
+void Texture::Write(const Bitmap& image, glm::ivec2 corner) const {
     Bind(0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.Size().x, image.Size().y, GL_RGBA,
                     GL_UNSIGNED_BYTE, image.Data());
@@ -165,8 +165,8 @@ void Target::Copy(unsigned destination) const {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Image Target::Read() const {
-    Image image(size);
+Bitmap Target::Read() const {
+    Bitmap image(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
     return image;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Image.h"
+#include "engine/platform/Bitmap.h"
 
 /// Owners of OpenGL ES objects. They need the context of a `Window` for as long as they live.
 namespace engine::gl {
@@ -58,7 +58,7 @@ public:
     Texture(Format format, glm::ivec2 size);
 
     void Bind(int unit) const;
-    void Write(const Image& image, glm::ivec2 corner = {0, 0}) const;
+    void Write(const Bitmap& image, glm::ivec2 corner = {0, 0}) const;
     void Write(std::span<const Vec4> whole) const;
 
 private:
@@ -79,7 +79,7 @@ public:
     void CopyTo(const Target& other) const;
     void CopyToWindow() const;
     /// Only of a target with one sample.
-    Image Read() const;
+    Bitmap Read() const;
 
 private:
     explicit Target(glm::ivec2 size);

@@ -12,12 +12,12 @@ namespace engine {
 class Offscreen {
 public:
     /// The game as it is now, at the `Screen`'s size.
-    Image Screenshot() {
+    Bitmap Screenshot() {
         painter.DrawGame();
         return painter.Capture();
     }
 
-    Image Draw(const DrawList& list, const Overlay& overlay) {
+    Bitmap Draw(const DrawList& list, const Overlay& overlay) {
         painter.Draw(list, overlay);
         return painter.Capture();
     }

@@ -37,7 +37,7 @@ void Painter::Draw(const DrawList& list, const Overlay& overlay) {
     flats.DrawOverlay();
 }
 
-Image Painter::Photograph(const Sprite& sprite, int pixels) {
+Bitmap Painter::Photograph(const Sprite& sprite, int pixels) {
     const gl::Target film(glm::ivec2(4 * pixels), 1);
     world.Draw(sprite.Portrait(static_cast<float>(film.Size().x)), film);
     return film.Read().Halved().Halved();

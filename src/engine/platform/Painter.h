@@ -17,12 +17,12 @@ public:
     void Draw(const DrawList& list, const Overlay& overlay);
 
     /// These three are about the frame that was drawn last.
-    Image Capture() const { return picture.value().Read(); }
+    Bitmap Capture() const { return picture.value().Read(); }
     void CopyToWindow() const { picture.value().CopyToWindow(); }
     int DrawCalls() const { return drawCalls; }
 
 private:
-    Image Photograph(const Sprite& sprite, int pixels);
+    Bitmap Photograph(const Sprite& sprite, int pixels);
 
     int drawCalls = 0;
     WorldPainter world;

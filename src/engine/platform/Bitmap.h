@@ -20,9 +20,9 @@ inline Pixel ToPixel(Vec4 channels) {
 }
 
 /// A picture in memory, with its origin at the lower left.
-class Image {
+class Bitmap {
 public:
-    explicit Image(glm::ivec2 size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+    explicit Bitmap(glm::ivec2 size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
 
     glm::ivec2 Size() const { return size; }
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
@@ -30,9 +30,9 @@ public:
     Pixel* Data() { return pixels.data(); }
     const Pixel* Data() const { return pixels.data(); }
 
-    Image Halved() const;
+    Bitmap Halved() const;
     /// `other` must fit.
-    void Paste(const Image& other, glm::ivec2 corner);
+    void Paste(const Bitmap& other, glm::ivec2 corner);
     void SavePng(const std::filesystem::path& file) const;
 
 private:

@@ -1,4 +1,4 @@
-#include "engine/platform/Image.h"
+#include "engine/platform/Bitmap.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 
 namespace engine {
 
-Image Image::Halved() const {
-    Image half(size / 2);
+Bitmap Bitmap::Halved() const {
+    Bitmap half(size / 2);
     for (int y = 0; y < half.size.y; ++y) {
         for (int x = 0; x < half.size.x; ++x) {
             const auto part = [&](int right, int up) { return glm::ivec4(At(2 * x + right, 2 * y + up)); };
@@ -19,12 +19,12 @@ Image Image::Halved() const {
     return half;
 }
 
-void Image::Paste(const Image& other, glm::ivec2 corner) {
+void Bitmap::Paste(const Bitmap& other, glm::ivec2 corner) {
     for (int y = 0; y < other.size.y; ++y)
         std::copy_n(&other.At(0, y), other.size.x, &At(corner.x, corner.y + y));
 }
 
-void Image::SavePng(const std::filesystem::path& file) const {
+void Bitmap::SavePng(const std::filesystem::path& file) const {
     std::vector<glm::u8vec3> topDown;
     for (int y = size.y - 1; y >= 0; --y) {
         for (int x = 0; x < size.x; ++x) topDown.emplace_back(At(x, y));
