@@ -110,6 +110,16 @@ std::unique_ptr<Variable> Blackboard::Remove(std::string_view name) {
     return std::move(byName.extract(found).mapped());
 }
 
+void GlobalBlackboard::Describe(Schema<GlobalBlackboard>& schema) {
+    schema.Method("ValueOf", &GlobalBlackboard::ValueOf);
+}
+
+Value GlobalBlackboard::ValueOf(const std::string& name) const {
+    const Variable* variable = Find(name);
+    if (!variable) throw Error("there is no variable \"{}/{}\"", Identifier(), name);
+    return variable->Get();
+}
+
 Recipe GlobalBlackboard::Compile(const Json& json, const Scope& scope) {
     json.AllowOnly({"type", "variables"});
     return [fill = Blackboard::Compile(json.At("variables"), scope)](void* out, const Links& links) {

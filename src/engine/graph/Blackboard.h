@@ -65,6 +65,7 @@ private:
 /// A blackboard that everything can find by its identifier, from before its scene wakes.
 class GlobalBlackboard final : public Component, public Blackboard {
 public:
+    static void Describe(Schema<GlobalBlackboard>& schema);
     /// Its one field is "variables".
     static Recipe Compile(const Json& json, const Scope& scope);
 
@@ -76,6 +77,8 @@ public:
 
 private:
     void Prepare() override;
+    /// For a graph that learns the name while it runs.
+    Value ValueOf(const std::string& name) const;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ void State::Describe(Schema<State>& schema) {
     schema.Field("transitions", &State::transitions);
     schema.Method("In", &State::Enter);
     schema.Output("Enter", &State::entered);
+    schema.Output("Update", &State::updated);
     schema.Output("Exit", &State::left);
 }
 
@@ -80,6 +81,7 @@ void State::Leave() {
 void State::Tick() {
     const Lifespan span = stay.Span();
     elapsed += Clock::DeltaTime();
+    updated();
     for (const auto& [action] : actions) {
         if (action->executing && span.Alive()) action->OnUpdate();
     }

@@ -41,7 +41,7 @@ private:
 ///                                   { "to": "resting" } ] }        // once all actions have ended
 ///
 /// Transitions are tried in order once a frame, except those "on" an event, which are taken at once. A state
-/// is also a node: "In" enters it, and "Enter" and "Exit" are flow outputs.
+/// is also a node: "In" enters it, and "Enter", "Update" and "Exit" are flow outputs.
 class State final : public Node {
 public:
     static void Describe(Schema<State>& schema);
@@ -73,6 +73,7 @@ private:
     std::vector<Link<ActionTask>> actions;
     std::vector<Transition> transitions;
     FlowOut entered;
+    FlowOut updated;
     FlowOut left;
     Subscription stay;
     float elapsed = 0;

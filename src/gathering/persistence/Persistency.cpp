@@ -18,6 +18,7 @@ struct Notifications {
 
 void Persistency::Describe(engine::Schema<Persistency>& schema) {
     schema.Method("TriggerSave", &Persistency::TriggerSave);
+    schema.Method("DeleteKey", &Persistency::DeleteKey);
     schema.Method("Loaded", &Persistency::Loaded);
 }
 
