@@ -30,6 +30,7 @@ void GameObject::Describe(Schema<GameObject>& schema) {
     schema.Property("IsActive", &GameObject::active);
     schema.Method("Position", &GameObject::Position);
     schema.Method("SetPosition", &GameObject::SetPosition);
+    schema.Method("FindDescendant", &GameObject::FindDescendant);
     schema.Method("Face", &GameObject::Face);
     schema.Method("SetActive", &GameObject::SetActive);
     schema.Method("Destroy", &GameObject::Destroy);
