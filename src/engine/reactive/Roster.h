@@ -23,6 +23,12 @@ public:
         return members;
     }
 
+    /// Walks the list itself, so `visit` must not use the roster.
+    template <class F>
+    static void ForEach(F visit) {
+        for (const Entry& entry : Pruned()) visit(*entry.member);
+    }
+
     static int Count() { return static_cast<int>(Pruned().size()); }
 
 private:

@@ -46,6 +46,9 @@ public:
 private:
     void Awake() override;
     engine::Vec3 Velocity() const;
+    // For data, which names a kind by its template.
+    Tool* ToolForKind(const Resource& kind) const { return GetToolFor(kind); }
+    bool CollectsKind(const Resource& kind) const { return HasCollectorFor(kind); }
 
     bool deactivateTools = true;  ///< Put the tools away after the island load.
 

@@ -1,0 +1,32 @@
+#include "gathering/characters/FigureAnimation.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/data/Schema.h"
+#include "framework/state/GameStateObservables.h"
+#include "gathering/characters/Character.h"
+
+namespace gathering {
+
+void RunAnimation::Describe(engine::Schema<RunAnimation>& schema) {
+    schema.Field("animator", &RunAnimation::animator);
+}
+
+void RunAnimation::Start() {
+    if (!animator) animator = Object().GetComponentInChildren<engine::Animator>();
+    const engine::Handle character = Object().RequireComponent<Character>();
+    framework::GameStateObservables::Instance().ObserveGameUpdate().Subscribe(Lifetime(), [this, character] {
+        if (animator && character) animator->SetBool("Run", character->Running());
+    });
+}
+
+void AnimationTrigger::Describe(engine::Schema<AnimationTrigger>& schema) {
+    schema.Required("event", &AnimationTrigger::event);
+    schema.Field("triggers", &AnimationTrigger::triggers);
+    schema.Method("OnTriggered", &AnimationTrigger::OnTriggered);
+}
+
+void AnimationTrigger::OnTriggered(const AnimationEvent& arrived) const {
+    if (event.Get() == &arrived) triggers.Invoke();
+}
+
+}  // namespace gathering
