@@ -1,13 +1,20 @@
 #include "framework/Register.h"
 
 #include "engine/data/Types.h"
+#include "framework/blackboards/SaveLoadPersistentBlackboard.h"
 #include "framework/components/CameraComponents.h"
 #include "framework/components/Forces.h"
 #include "framework/components/Removal.h"
 #include "framework/components/SafeArea.h"
 #include "framework/components/Voxel.h"
+#include "framework/loading/FadeOutAction.h"
+#include "framework/loading/GameStateLoaded.h"
+#include "framework/loading/Loading.h"
+#include "framework/loading/LoadingState.h"
 #include "framework/nodes/Countdown.h"
 #include "framework/nodes/TouchNodes.h"
+#include "framework/remote/OrvelleRemoteConfig.h"
+#include "framework/remote/RemoteConfigGates.h"
 #include "framework/state/GameStateObservables.h"
 #include "framework/state/StartupHooks.h"
 #include "framework/widgets/CaptureCanvas.h"
@@ -18,6 +25,26 @@
 #include "framework/zoning/ZoningComponents.h"
 
 namespace framework {
+
+namespace {
+
+void RegisterLoading(engine::Types& types) {
+    types.Add<FadeOutAction>();
+    types.Add<GameStateLoaded>();
+    types.Add<Loading>();
+    types.Add<LoadingState>();
+    types.Add<SaveLoadPersistentBlackboard>();
+}
+
+void RegisterRemote(engine::Types& types) {
+    types.Add<LoadRemoteGlobalBlackboardWithDefaultSettings>();
+    types.Add<LoadRemoteGlobalBlackboardWithDefaultSettingsWithoutType>();
+    types.Add<OnAllOrvelleRemoteConfigsCompleted>();
+    types.Add<OnAllRemoteConfigsCompleted>();
+    types.Add<OrvelleRemoteConfig>();
+}
+
+}  // namespace
 
 void Register(engine::Types& types) {
     types.Add<Countdown>();
@@ -35,6 +62,8 @@ void Register(engine::Types& types) {
     types.Add<Zoning>();
     types.Add<ZoningApplier>();
 
+    RegisterLoading(types);
+    RegisterRemote(types);
     types.Add<GameStateObservables>();
     types.Add<KeepAcrossSceneLoads>();
     types.Add<SingletonSceneObject>();

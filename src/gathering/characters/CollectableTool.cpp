@@ -111,15 +111,15 @@ void CollectableGoldenTool::OnTriggered() {
 
 void CollectableGoldenTool::SetVisuals(engine::Image& icon, engine::Label& label) const {
     icon.SetSprite(iconsRepository->GetIcon(*Resource()));
-    label.SetText(engine::FillPattern(text, fmt::format("{}", adButton->Reward().Duration())));
+    label.SetText(engine::FillPattern(text, fmt::format("{}", adButton->Duration())));
 }
 
 void CollectableGoldenTool::OnWatchClicked() {
-    adButton->ObserAdClosed()
+    interface::AdButton::ObserAdClosed()
         .Delay(engine::Timer(kLateRewardSeconds))
-        .TakeUntil(adButton->ObserveAdWatched())
+        .TakeUntil(adButton->ObserveRewarded())
         .Subscribe(Lifetime(), [this] { ResetToDefaultAndDestroy(); });
-    adButton->ObserveAdWatched().First().Subscribe(Lifetime(), [this] { BeginBonus(); });
+    adButton->ObserveRewarded().First().Subscribe(Lifetime(), [this] { BeginBonus(); });
     engine::Larkspan::SendDesignEvent("ad:goldenitem:" + Resource()->Name(), 1);
     adButton->Watch();
 }
@@ -143,7 +143,8 @@ void CollectableGoldenTool::OnDestroy() {
     if (isActive) DressPlayerIn(plainMaterial);
 }
 
-void CollectableGoldenToolSpawner::GoldenToolSpawnSetup::Describe(engine::Schema<GoldenToolSpawnSetup>& schema) {
+void CollectableGoldenToolSpawner::GoldenToolSpawnSetup::Describe(
+    engine::Schema<GoldenToolSpawnSetup>& schema) {
     schema.Required("Template", &GoldenToolSpawnSetup::Template);
     schema.Required("Chance", &GoldenToolSpawnSetup::Chance);
 }

@@ -18,12 +18,14 @@ void FoodConsumption::Describe(engine::Schema<FoodConsumption>& schema) {
 void FoodConsumption::Awake() {
     GameStateObservables::Instance()
         .ObserveGameStart()
-        .SwitchMap([] { return engine::Interval(1).TakeUntil(GameStateObservables::Instance().ObserveGameEnd()); })
+        .SwitchMap(
+            [] { return engine::Interval(1).TakeUntil(GameStateObservables::Instance().ObserveGameEnd()); })
         .Subscribe(Lifetime(), [this] { Eat(); });
 }
 
 void FoodConsumption::Eat() const {
-    const int forServants = engine::SaturatingMultiply(agents::ServantBehaviour::Count(), servantConsumption.Value());
+    const int forServants =
+        engine::SaturatingMultiply(agents::ServantBehaviour::Count(), servantConsumption.Value());
     Player::Instance().Spend(food->Key(), engine::SaturatingAdd(playerConsumption.Value(), forServants));
 }
 

@@ -52,18 +52,22 @@ void MainPlayerCharacter::Describe(engine::Schema<MainPlayerCharacter>& schema) 
 void MainPlayerCharacter::Prepare() {
     if (!character) character = Object().GetComponent<gathering::Character>();
     if (!health) health = Object().GetComponent<Health>();
-    if (!animator) animator = Object().GetComponentInChildren<engine::Animator>(engine::Search::IncludeInactive);
+    if (!animator)
+        animator = Object().GetComponentInChildren<engine::Animator>(engine::Search::IncludeInactive);
 }
 
 void MainPlayerCharacter::Awake() {
     if (!character) throw engine::Error("the player has no figure");
     initialPos = Object().Position();
     character->SetOwner(Player::Instance());
-    for (IInfluencer* influencer : Object().GetComponents<IInfluencer>()) influencers.emplace_back(influencer);
-    if (framework::GameConfigs::Instance().GetVariableValue<bool>("Player_AutoRegenerate")) RegenerateInGames();
+    for (IInfluencer* influencer : Object().GetComponents<IInfluencer>())
+        influencers.emplace_back(influencer);
+    if (framework::GameConfigs::Instance().GetVariableValue<bool>("Player_AutoRegenerate"))
+        RegenerateInGames();
 
     character->ObserveGainedResource().Subscribe(Lifetime(), [this] {
-        const auto* play = framework::Feedbacks::Instance().GetVariableValue<engine::Signal*>("PlayFeedbacksEvent");
+        const auto* play =
+            framework::Feedbacks::Instance().GetVariableValue<engine::Signal*>("PlayFeedbacksEvent");
         if (play) play->RaiseFrom(Object(), {"GainedResource"});
     });
 }
@@ -108,10 +112,12 @@ void MainPlayerCharacter::RegenerateHealth() {
     OnHealthRegenerated.Invoke();
 }
 
-IInfluencer& MainPlayerCharacter::GetInfluencerFor(const std::type_info& type, IInteractable* interactable) const {
+IInfluencer& MainPlayerCharacter::GetInfluencerFor(const std::type_info& type,
+                                                   IInteractable* interactable) const {
     for (const auto& each : influencers) {
         IInfluencer* influencer = each.Get();
-        if (influencer && typeid(*influencer) == type && influencer->CanInfluence(interactable)) return *influencer;
+        if (influencer && typeid(*influencer) == type && influencer->CanInfluence(interactable))
+            return *influencer;
     }
     return CompletingNullInfluencer::Instance();
 }
@@ -131,8 +137,9 @@ void MainPlayerCharacter::SetAnimationSpeed(const std::string& paramName, float 
 void MainPlayerCharacter::SetStartingPosition() const {
     engine::GameObject& figure = Object();
     if (!JustArrived()) {
-        figure.SetPosition(PlayerDied() ? initialPos
-                                        : Persistency::Load(Persistency::MainPlayerCharPosition(), figure.Position()));
+        figure.SetPosition(PlayerDied()
+                               ? initialPos
+                               : Persistency::Load(Persistency::MainPlayerCharPosition(), figure.Position()));
     } else if (const engine::GameObject* arrival = engine::Scenes::FindWithTag("ArrivalPosition")) {
         figure.SetPosition(arrival->Position());
         figure.SetRotation(arrival->Rotation());

@@ -15,12 +15,19 @@ void Player::Describe(engine::Schema<Player>& schema) {
     schema.Field("playerResources", &Player::playerResources);
     schema.Method("Instance", &Player::Instance);
     // There is one stock, so data need not say which.
-    schema.Method("GetAmount", +[](const Resource& kind) { return Instance().GetAmount(kind); });
-    schema.Method("ObserveAmount", +[](const Resource& kind) { return Instance().Entry(kind.Key()).ObserveAmount(); });
-    schema.Method("ObserveResourceChange", +[] { return Instance().ObserveResourceChange(); });
-    schema.Method("HasResource", +[](const Resource& kind, int amount) { return Instance().HasResource(kind, amount); });
-    schema.Method("AddResource", +[](const Resource& kind, int amount) { Instance().AddResource(kind, amount); });
-    schema.Method("Spend", +[](const Resource& kind, int amount) { Instance().Spend(kind.Key(), amount); });
+    schema.Method(
+        "GetAmount", +[](const Resource& kind) { return Instance().GetAmount(kind); });
+    schema.Method(
+        "ObserveAmount", +[](const Resource& kind) { return Instance().Entry(kind.Key()).ObserveAmount(); });
+    schema.Method(
+        "ObserveResourceChange", +[] { return Instance().ObserveResourceChange(); });
+    schema.Method(
+        "HasResource",
+        +[](const Resource& kind, int amount) { return Instance().HasResource(kind, amount); });
+    schema.Method(
+        "AddResource", +[](const Resource& kind, int amount) { Instance().AddResource(kind, amount); });
+    schema.Method(
+        "Spend", +[](const Resource& kind, int amount) { Instance().Spend(kind.Key(), amount); });
 }
 
 std::deque<Resource>& Player::Resources() const {
@@ -70,7 +77,8 @@ ResourceList Player::OwnedResources() const {
 
 engine::Stream<engine::Handle<IResource>> Player::ObserveResourceChange() const {
     std::vector<engine::Stream<engine::Handle<IResource>>> changes;
-    for (const auto& entry : OwnedResources()) changes.push_back(entry->ObserveAmount().Map([entry] { return entry; }));
+    for (const auto& entry : OwnedResources())
+        changes.push_back(entry->ObserveAmount().Map([entry] { return entry; }));
     return engine::Merge(changes);
 }
 

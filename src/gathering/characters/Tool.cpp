@@ -73,7 +73,8 @@ engine::Stream<Resource> Tool::Collect(int amount) {
 }
 
 engine::Stream<Resource> Tool::CreateObservable(int amount) {
-    return engine::Stream<Resource>::Create([tool = engine::Handle(this), amount](const engine::Observer<Resource>& out) {
+    return engine::Stream<Resource>::Create([tool = engine::Handle(this),
+                                             amount](const engine::Observer<Resource>& out) {
         if (!tool) return;
         tool->swingComplete.Observe().First().Subscribe(out.Lifetime(), [tool, amount, out] {
             const Resource packet(tool->resource->Key(), amount);
@@ -88,8 +89,9 @@ void Tool::Activate() {
     Object().SetActive(true);
     if (raiseUIEventWhenActivated) UiEvents::Send(uiEvent);
     if (!renderer) return;
-    renderer->SetMaterial(framework::AssetReferences::Instance().GetVariableValue<engine::Asset<engine::Material>>(
-        IsGolden() ? "GoldenToolMat" : "DefaultToolMat"));
+    renderer->SetMaterial(
+        framework::AssetReferences::Instance().GetVariableValue<engine::Asset<engine::Material>>(
+            IsGolden() ? "GoldenToolMat" : "DefaultToolMat"));
 }
 
 bool Tool::IsGolden() const {
@@ -106,7 +108,8 @@ void Tool::BuildLevel() {
     using Prices = std::vector<buildings::RequirementPairCollection>;
     Prices prices{{.RequirementPairs = {{"Coin", 0}}}};
     if (!isDummy && resource) {
-        const engine::Variable* listed = buildings::ToolUpgradeRequirements::Instance().GetVariable(KeySuffix());
+        const engine::Variable* listed =
+            buildings::ToolUpgradeRequirements::Instance().GetVariable(KeySuffix());
         if (listed) prices = listed->As<Prices>();
     }
     const std::vector<engine::Handle<buildings::IUpgradableStatOwner>> statOwners{this};
@@ -137,8 +140,10 @@ void Tool::UpgradeStats(const buildings::IUpgradable& upgradable) {
 
     const auto byLevel = stats->As<std::vector<int>>();
     const int reached = upgradable.CurrentLevel();
-    if (reached < 0 || reached >= std::ssize(byLevel)) throw engine::Error("{} has no entry for level {}", name, reached);
-    buildings::CurrentToolStats::Instance().SetVariableValue(name, byLevel[static_cast<std::size_t>(reached)]);
+    if (reached < 0 || reached >= std::ssize(byLevel))
+        throw engine::Error("{} has no entry for level {}", name, reached);
+    buildings::CurrentToolStats::Instance().SetVariableValue(name,
+                                                             byLevel[static_cast<std::size_t>(reached)]);
 }
 
 void Tool::Consume(IResourceOwner& resourceOwner, const Resource* amount) {
@@ -192,7 +197,9 @@ void RequiresHigherLevelTool::Describe(engine::Schema<RequiresHigherLevelTool>& 
 }
 
 RequiresHigherLevelTool::RequiresHigherLevelTool(Tool& tool, int requiredLevel)
-    : Refusal(fmt::format("Need Level {} {}", engine::SaturatingAdd(requiredLevel, 1), tool.Object().Name()), engine::kRed),
-      tool(tool), requiredLevel(requiredLevel) {}
+    : Refusal(fmt::format("Need Level {} {}", engine::SaturatingAdd(requiredLevel, 1), tool.Object().Name()),
+              engine::kRed),
+      tool(tool),
+      requiredLevel(requiredLevel) {}
 
 }  // namespace gathering

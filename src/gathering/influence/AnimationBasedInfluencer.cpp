@@ -27,7 +27,8 @@ bool AnimationBasedInfluencer::CanInfluence(IInteractable* interactable) {
     Tool* tool = character->GetToolFor(*target);
     if (!tool) {
         if (Log::Enabled()) {
-            Log::Error("[{}]No tool found. Interactable: {}", engine::TypeName(typeid(*this)), target->Object().Name());
+            Log::Error("[{}]No tool found. Interactable: {}", engine::TypeName(typeid(*this)),
+                       target->Object().Name());
         }
         return false;
     }
@@ -47,10 +48,12 @@ void AnimationBasedInfluencer::Influence(IInteractable* interactable, Completion
     currentTool->Activate();
     const int amount = currentTool->InfluenceAmount();
     if (amount > 0) Swing(target, amount, std::move(completeDlg));
-    Log::Info("[{}] Resource Collected Type: {} - Amount: {}", "ResourceInfluencer", target.Key().ToString(), amount);
+    Log::Info("[{}] Resource Collected Type: {} - Amount: {}", "ResourceInfluencer", target.Key().ToString(),
+              amount);
 }
 
-void AnimationBasedInfluencer::Swing(InteractableResourceBehaviour& target, int amount, Completion completeDlg) {
+void AnimationBasedInfluencer::Swing(InteractableResourceBehaviour& target, int amount,
+                                     Completion completeDlg) {
     if (lookToResource) Object().Face(target.Object().Position() - Object().Position());
     collect = currentTool->Collect(amount);
 
@@ -58,22 +61,26 @@ void AnimationBasedInfluencer::Swing(InteractableResourceBehaviour& target, int 
     const auto landed = collect->Map([](const Resource& gained) { return &gained; });
     // Steps may overlap, as taps make them; `Deactivate` ends them all.
     if (!toolSwingSubscription.Alive()) toolSwingSubscription.Renew(Lifetime());
-    engine::Merge(emptied, landed).First().Subscribe(
-        toolSwingSubscription.Span(),
-        [this, aimedAt = engine::Handle(target), completeDlg = std::move(completeDlg)](const Resource* gained) {
-            if (gained && aimedAt) {
-                Land(*gained, *aimedAt);
-            } else {
-                Log::Warning("The target ran empty before the swing landed");
-            }
-            if (Log::Enabled()) Log::Info("[{}] Collecting complete", engine::TypeName(typeid(*this)));
-            collect.reset();
-            Complete(completeDlg);
-        });
+    engine::Merge(emptied, landed)
+        .First()
+        .Subscribe(toolSwingSubscription.Span(),
+                   [this, aimedAt = engine::Handle(target),
+                    completeDlg = std::move(completeDlg)](const Resource* gained) {
+                       if (gained && aimedAt) {
+                           Land(*gained, *aimedAt);
+                       } else {
+                           Log::Warning("The target ran empty before the swing landed");
+                       }
+                       if (Log::Enabled())
+                           Log::Info("[{}] Collecting complete", engine::TypeName(typeid(*this)));
+                       collect.reset();
+                       Complete(completeDlg);
+                   });
 }
 
 void AnimationBasedInfluencer::Land(const Resource& gained, InteractableResourceBehaviour& target) {
-    if (const auto* swung = framework::AssetReferences::Instance().GetVariableValue<engine::Signal*>("OnToolSwing")) {
+    if (const auto* swung =
+            framework::AssetReferences::Instance().GetVariableValue<engine::Signal*>("OnToolSwing")) {
         swung->RaiseOn(Object(), {*this});
     }
     Resource packet(gained.Key(), gained.CurrentAmount());

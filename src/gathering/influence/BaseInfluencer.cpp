@@ -1,7 +1,7 @@
 #include "gathering/influence/BaseInfluencer.h"
 
-#include "framework/blackboards/Accessors.h"
 #include "engine/data/Schema.h"
+#include "framework/blackboards/Accessors.h"
 #include "framework/state/TouchObservables.h"
 #include "gathering/characters/Character.h"
 
@@ -56,7 +56,8 @@ void TransformLimits::Describe(engine::Schema<TransformLimits>& schema) {
 bool TransformLimits::Check(const engine::GameObject& target, const engine::GameObject& transform) const {
     const engine::Vec3 offset = target.Position() - transform.Position();
     // Rounding may take the product below -1, which is meant to pass every direction.
-    if (limitLookAt && std::max(glm::dot(transform.Forward(), engine::Normalized(offset)), -1.0f) < minDot) return false;
+    if (limitLookAt && std::max(glm::dot(transform.Forward(), engine::Normalized(offset)), -1.0f) < minDot)
+        return false;
     return !limitDistance || engine::LengthSquared(offset) <= maxDistance * maxDistance;
 }
 

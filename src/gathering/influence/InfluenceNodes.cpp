@@ -41,8 +41,7 @@ void RunWithFinally(const FlowOut& finally, Body body) {
     } catch (...) {
         finally();
         throw;
-    }
-    finally();
+    } finally();
 }
 
 /// Puts `item` after all of its priority or a lower one.
@@ -52,8 +51,8 @@ void InsertByPriority(List& list, Item* item) {
     list.emplace(std::ranges::upper_bound(list, item->Priority(), {}, priority), item);
 }
 
-/// Tries each influencer in turn on everything that the sensors detect, and stops at the first pair that fits.
-/// A refusal, also one from the "Found" flow, is signalled to the own graphs, and the search goes on.
+/// Tries each influencer in turn on everything that the sensors detect, and stops at the first pair that
+/// fits. A refusal, also one from the "Found" flow, is signalled to the own graphs, and the search goes on.
 struct GetProperInfluencer final : engine::Node {
     static void Describe(Schema<GetProperInfluencer>& schema) {
         schema.Required("Sensors", &GetProperInfluencer::sensors);

@@ -21,7 +21,8 @@ constexpr int kAimingCameraPriority = 50;
 constexpr float kAimingCameraLingerSeconds = 2;
 
 void SetAimingCameraPriority(int priority) {
-    auto* camera = framework::SceneReferences::Instance().GetVariableValue<engine::VirtualCamera*>("ArrowCam");
+    auto* camera =
+        framework::SceneReferences::Instance().GetVariableValue<engine::VirtualCamera*>("ArrowCam");
     if (camera) camera->SetPriority(priority);
 }
 

@@ -40,7 +40,8 @@ void AssignedServants::Describe(engine::Schema<AssignedServants>& schema) {
 }
 
 int AssignedServants::Current() const {
-    return static_cast<int>(std::ranges::count_if(servants, [](const auto& servant) { return servant != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(servants, [](const auto& servant) { return servant != nullptr; }));
 }
 
 bool AssignedServants::Contains(const agents::ServantBehaviour& servant) const {
@@ -57,9 +58,10 @@ void AssignedServants::Remove(const agents::ServantBehaviour& servant) {
 
 void CollectableInteractableResource::Describe(engine::Schema<Collectable>& schema) {
     schema.Base<InteractableResourceBehaviour>();
-    schema.Method("GetClosestByResource", +[](const Resource& kind, engine::Vec3 position) {
-        return GetClosestByResource(kind.Key(), position);
-    });
+    schema.Method(
+        "GetClosestByResource", +[](const Resource& kind, engine::Vec3 position) {
+            return GetClosestByResource(kind.Key(), position);
+        });
 }
 
 void CollectableInteractableResource::Awake() {
@@ -77,12 +79,15 @@ std::vector<Collectable*> CollectableInteractableResource::GetByResource(const R
     return sources;
 }
 
-Collectable* CollectableInteractableResource::GetClosestByResource(const ResourceKey& key, engine::Vec3 position) {
+Collectable* CollectableInteractableResource::GetClosestByResource(const ResourceKey& key,
+                                                                   engine::Vec3 position) {
     return Closest(key, position, [](const Collectable&) { return 1; });
 }
 
-Collectable* CollectableInteractableResource::GetClosestByResource(const ResourceKey& key, engine::Vec3 position,
-                                                                   const agents::ServantBehaviour& servant, int level) {
+Collectable* CollectableInteractableResource::GetClosestByResource(const ResourceKey& key,
+                                                                   engine::Vec3 position,
+                                                                   const agents::ServantBehaviour& servant,
+                                                                   int level) {
     return Closest(key, position, [&](const Collectable& source) {
         if (source.RequiredToolLevel() > level) return 0;
         // A servant shuns the sources of others, but keeps its own until that is crowded.

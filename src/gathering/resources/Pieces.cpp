@@ -30,7 +30,8 @@ void PiecedCollectableResource::EnableLastPiece() {
 }
 
 void PiecedCollectableResource::DisableFirstPiece() {
-    const auto shown = std::ranges::find_if(pieces, [](const auto& piece) { return piece && piece->ActiveSelf(); });
+    const auto shown =
+        std::ranges::find_if(pieces, [](const auto& piece) { return piece && piece->ActiveSelf(); });
     if (shown != pieces.end()) DisablePiece(**shown);
 }
 
@@ -104,7 +105,8 @@ void FracturedCollectableResource::Throw(const Fragment& fragment, const Fractur
     const engine::Stream<> restored = fractures.restored.Observe();
     engine::NextFrame().TakeUntil(restored).Subscribe(Lifetime(), [this, body, piece = fractures.piece] {
         if (!body || !piece) return;
-        body->AddExplosionForce(explosionForce, piece->Position(), explosionRadius, upModifier, explosionForceMode);
+        body->AddExplosionForce(explosionForce, piece->Position(), explosionRadius, upModifier,
+                                explosionForceMode);
     });
     engine::NextFrame()
         .Delay(engine::Timer(disableDelay))

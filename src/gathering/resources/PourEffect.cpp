@@ -30,7 +30,8 @@ void PourEffect::Play(const IResource& resource, engine::Vec3 position, float he
     if (!effect) return;
     effect->Object().SetPosition(position);
     engine::GameObject& emitter = effect->particleSystem->Object();
-    emitter.SetLocalPosition(engine::Flat(emitter.LocalPosition()) + engine::kUp * (effect->yOffset + height));
+    emitter.SetLocalPosition(engine::Flat(emitter.LocalPosition()) +
+                             engine::kUp * (effect->yOffset + height));
     effect->particleSystem->Emit(std::min(effect->maxEmitAmount, amount));
 }
 

@@ -22,7 +22,8 @@ void PourResources::Describe(engine::Schema<PourResources>& schema) {
 
 int PourResources::ItemCount(int totalAmount) const {
     if (!updatePourCountWithInfluenceAmount) return spawnCount.Value();
-    return engine::Truncate(std::ceil(static_cast<double>(totalAmount) / std::max(maxAmountPerPouredResource, 1)));
+    return engine::Truncate(
+        std::ceil(static_cast<double>(totalAmount) / std::max(maxAmountPerPouredResource, 1)));
 }
 
 std::vector<PouredResource*> PourResources::Do(const IInfluencer& influencer, const ResourceKey& resourceKey,
@@ -32,7 +33,8 @@ std::vector<PouredResource*> PourResources::Do(const IInfluencer& influencer, co
     if (const int count = ItemCount(totalAmount); count > 0) {
         const int remainder = totalAmount % count;
         const Resource share(resourceKey, totalAmount / count);
-        items = ResourceFactory::Instance().Instantiate({*itemTemplate, share, count, position, randomYRotation});
+        items =
+            ResourceFactory::Instance().Instantiate({*itemTemplate, share, count, position, randomYRotation});
         items.front()->Resource().SetAmount(share.CurrentAmount() + remainder);
     }
     if (canSpawnGoldenItem && !dynamic_cast<const AIResourceInfluencer*>(&influencer)) {
@@ -48,7 +50,8 @@ std::vector<PouredResource*> PourResources::DoKind(const IInfluencer& influencer
 
 void AutoPourResources::Describe(engine::Schema<AutoPourResources>& schema) {
     using ForHit = void (AutoPourResources::*)(const InfluenceData&) const;
-    using ForAmount = void (AutoPourResources::*)(IInfluencer&, const Resource*, int, const Resource&, int) const;
+    using ForAmount =
+        void (AutoPourResources::*)(IInfluencer&, const Resource*, int, const Resource&, int) const;
     schema.Base<PourResources>();
     schema.Field("useInfluencedResource", &AutoPourResources::useInfluencedResource);
     schema.Field("resource", &AutoPourResources::resource);

@@ -15,11 +15,13 @@ public:
     static void Describe(engine::Schema<PourResources>& schema);
 
     /// The items share the total evenly, and the first also takes the remainder: 7 gives 3, 2, 2.
-    std::vector<PouredResource*> Do(const IInfluencer& influencer, const ResourceKey& resourceKey, int totalAmount) const;
+    std::vector<PouredResource*> Do(const IInfluencer& influencer, const ResourceKey& resourceKey,
+                                    int totalAmount) const;
 
 private:
     int ItemCount(int totalAmount) const;
-    std::vector<PouredResource*> DoKind(const IInfluencer& influencer, const Resource& kind, int totalAmount) const;
+    std::vector<PouredResource*> DoKind(const IInfluencer& influencer, const Resource& kind,
+                                        int totalAmount) const;
 
     /// One item for each `maxAmountPerPouredResource` begun, instead of `spawnCount`.
     bool updatePourCountWithInfluenceAmount = false;
@@ -39,8 +41,8 @@ public:
     using PourResources::Do;
     void Do(const InfluenceData& data) const;
     /// For an amount given directly.
-    void Do(IInfluencer& influencer, const Resource* sourceResource, int sourceAmount, const Resource& changedResource,
-            int pouredAmount) const;
+    void Do(IInfluencer& influencer, const Resource* sourceResource, int sourceAmount,
+            const Resource& changedResource, int pouredAmount) const;
 
 private:
     void Launch(PouredResource& item, engine::Handle<engine::GameObject> collector) const;

@@ -50,7 +50,8 @@ void PourTween::Describe(engine::Schema<PourTween>& schema) {
 void PourTween::Start() {
     const engine::Vec2 offset = engine::Random::Shared().InsideUnitCircle() * Radius.Value();
     const engine::Vec3 landing = Object().Position() + engine::Vec3(offset.x, 0, offset.y);
-    tweenComplete = engine::TweenJump(Object(), landing, JumpPower.Value(), {Duration.Value(), tweenCurve.Value()});
+    tweenComplete =
+        engine::TweenJump(Object(), landing, JumpPower.Value(), {Duration.Value(), tweenCurve.Value()});
 }
 
 engine::Stream<> PourTween::ObservePourTweenComplete() const {

@@ -17,9 +17,11 @@ void Regrow::Describe(engine::Schema<Regrow>& schema) {
 }
 
 void Regrow::Start() {
-    if (!interactableResource) interactableResource = Object().RequireComponent<CollectableInteractableResource>();
+    if (!interactableResource)
+        interactableResource = Object().RequireComponent<CollectableInteractableResource>();
     if (!piecedCollectableResource) {
-        piecedCollectableResource = interactableResource->Object().RequireComponent<PiecedCollectableResource>();
+        piecedCollectableResource =
+            interactableResource->Object().RequireComponent<PiecedCollectableResource>();
     }
     interactableResource->ObserveNotFull()
         .SwitchMap([this] {

@@ -13,7 +13,9 @@ void OnResourceChanged::Describe(engine::Schema<OnResourceChanged>& schema) {
 void OnResourceChanged::Start() {
     framework::GameStateObservables::Instance()
         .ObserveGameStart()
-        .SwitchMap([this] { return interactableResource ? ObserveDepletion(*interactableResource) : engine::Stream<>(); })
+        .SwitchMap([this] {
+            return interactableResource ? ObserveDepletion(*interactableResource) : engine::Stream<>();
+        })
         .SwitchMap([this] {
             OnDepleted.Invoke();
             return ObserveRefill();
@@ -23,7 +25,10 @@ void OnResourceChanged::Start() {
 
 engine::Stream<> OnResourceChanged::ObserveRefill() const {
     if (!interactableResource) return {};
-    return interactableResource->ObserveAmount().Filter([](int amount) { return amount > 0; }).First().AsUnit();
+    return interactableResource->ObserveAmount()
+        .Filter([](int amount) { return amount > 0; })
+        .First()
+        .AsUnit();
 }
 
 void OnResourceGroupChanged::Describe(engine::Schema<OnResourceGroupChanged>& schema) {

@@ -22,7 +22,8 @@ namespace {
 constexpr engine::Vec2 kModelIconSize{0.44f, 0.44f};
 
 const engine::Camera* PouredResourceCamera() {
-    const auto* camera = framework::SceneReferences::Instance().GetVariableValue<engine::Camera*>("PouredResourceCamera");
+    const auto* camera =
+        framework::SceneReferences::Instance().GetVariableValue<engine::Camera*>("PouredResourceCamera");
     return camera ? camera : engine::Camera::Main();
 }
 
@@ -83,8 +84,8 @@ engine::RectTransform& SlideToUI::CreateSlidingResourceOnUI(const engine::GameOb
     const auto* sprite = objectToSlide.GetComponentInChildren<engine::SpriteRenderer>();
     const engine::GameObject& shown = sprite ? sprite->Object() : objectToSlide;
     return PlayerResourcesPanel::Instance()->CreateSlidingResource(
-        engine::Vec2(pouredResourceCam.WorldToScreen(shown.Position())), sprite ? sprite->Size() : kModelIconSize,
-        resource, sprite ? shown.LocalScale() : engine::Vec3(1));
+        engine::Vec2(pouredResourceCam.WorldToScreen(shown.Position())),
+        sprite ? sprite->Size() : kModelIconSize, resource, sprite ? shown.LocalScale() : engine::Vec3(1));
 }
 
 void SlideToUI::Start() {

@@ -19,7 +19,8 @@ void TreeHitAnimation::Describe(engine::Schema<TreeHitAnimation>& schema) {
 void TreeHitAnimation::Do(const InfluenceData& influenceData) {
     const auto* hitter = dynamic_cast<const engine::Component*>(influenceData.Influencer.Get());
     if (!hitter || tween.Alive()) return;
-    const engine::Vec3 direction = engine::Normalized(engine::Flat(hitter->Object().Position() - Object().Position()));
+    const engine::Vec3 direction =
+        engine::Normalized(engine::Flat(hitter->Object().Position() - Object().Position()));
     engine::TweenPunchPosition(target, direction * power, {duration, ease}, {vibrato, elasticity})
         .Subscribe(tween.Renew(Lifetime()), [this] { tween.Dispose(); });
 }

@@ -1,0 +1,159 @@
+#include "buildings/costs/RequirementPair.h"
+#include "engine/core/Faults.h"
+#include "engine/scene/Scenes.h"
+#include "framework/blackboards/Persistents.h"
+#include "framework/remote/ConfigFetcher.h"
+#include "framework/remote/OrvelleRemoteConfig.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace engine;
+using namespace framework;
+using namespace testing;
+using Cost = buildings::RequirementPairCollection;
+
+constexpr auto kDefault = R"({ "type": "LoadRemoteGlobalBlackboardWithDefaultSettings", "version": "1.0" })";
+constexpr auto kUntyped =
+    R"({ "type": "LoadRemoteGlobalBlackboardWithDefaultSettingsWithoutType", "variableType": "float" })";
+constexpr auto kGame = R"({ "type": "OrvelleRemoteConfig" })";
+constexpr auto kPerIsland = R"({ "type": "OrvelleRemoteConfig", "basedOnLevel": true })";
+constexpr auto kMill = R"("Mill": { "RequirementPairCollection": { "Wood": 1 } })";
+
+class RemoteLoadersTest : public GameTest {
+protected:
+    RemoteLoadersTest() {
+        settings.configUrl = server.Url();
+        settings.waitForServer = true;
+        Restart();
+    }
+
+    void AddLoader(const std::string& name, const std::string& variables, const std::string& loader) {
+        Add(fmt::format(
+            R"({{ "name": "{}", "components": [ {{ "type": "GlobalBlackboard", "variables": {{ {} }} }}, {} ] }})",
+            name, variables, loader));
+    }
+
+    [[nodiscard]] bool RunUntilDone() {
+        return RunUntil([] {
+            return std::ranges::all_of(Scenes::FindAll<LoadRemoteGlobalBlackboard>(),
+                                       &LoadRemoteGlobalBlackboard::HasFetched);
+        });
+    }
+
+    template <class T>
+    static T ValueOf(const char* board, const char* name) {
+        return Handle(GlobalBlackboard::Named(board)->Find(name))->As<T>();
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(RemoteLoadersTest, LoadersOfOneKindShareOneFetch) {
+    server.Serve(
+        R"({ "A": [ {"name": "Speed", "value": 0.5, "type": "float"}, {"name": "New", "value": 3, "type": "int"} ],
+                      "B": [ {"name": "Speed", "value": 2, "type": "float"} ] })");
+    Define("RemoteConfigEnvironmentSetup", R"({ "environmentId": "dev" })");
+    for (const char* name : {"A", "B", "Unlisted"}) AddLoader(name, R"("Speed": 1.0)", kDefault);
+    ASSERT_TRUE(RunUntilDone());
+
+    EXPECT_EQ(ValueOf<float>("A", "Speed"), 0.5f);
+    EXPECT_EQ(ValueOf<int>("A", "New"), 3);
+    EXPECT_EQ(ValueOf<float>("B", "Speed"), 2);
+    EXPECT_EQ(ValueOf<float>("Unlisted", "Speed"), 1);
+    EXPECT_THAT(server.Requests(), ElementsAre(HasSubstr("?environment=dev&version=1.0 ")));
+    EXPECT_THAT(Faults::TakeNotices(), IsEmpty());
+
+    ConfigFetcher(typeid(LoadRemoteGlobalBlackboardWithDefaultSettings))
+        .ForceFetchConfig("", {}, {})
+        .Subscribe(Lifespan::OfRuntime(), [] {});
+    EXPECT_TRUE(RunUntil([&] { return server.Requests().size() == 2; }));
+}
+
+TEST_F(RemoteLoadersTest, FaultyElementsAreSkippedAndTheRestApplied) {
+    server.Serve(R"({
+        "A": [ 7, {"value": 1, "type": "int"}, {"name": "Speed", "value": 9, "type": "double"},
+               {"name": "Speed", "value": 9, "type": "int"}, {"name": "Speed", "value": "x", "type": "float"},
+               {"name": "Scene", "value": "scenes/Game", "type": "Template"}, {"name": "On", "value": true, "type": "bool"} ],
+        "B": [ {"name": "Speed", "value": []}, {"name": "Speed", "value": 2} ],
+        "C": [ {"name": "Mill", "type": "RequirementPairCollection", "value": {"RequirementPairs": [{"Amount": 3}]}},
+               {"name": "Mill", "type": "RequirementPairCollection", "value": {}},
+               {"name": "Mill", "type": "List<int>", "value": [1]},
+               {"name": "Speed", "type": "float", "value": 9},
+               {"name": "Axe", "type": "List<int>", "value": [1, 2]},
+               {"name": "Tower", "type": "List<RequirementPairCollection>", "value": [
+                   {"RequirementPairs": [{"ResourceKey": "Wood", "Amount": 20}, {"ResourceKey": "Coin"}]},
+                   {"RequirementPairs": []} ]} ],
+        "D": "no list" })");
+    AddLoader("A", R"("Speed": 1.0, "On": false)", kDefault);
+    AddLoader("B", R"("Speed": 1.0)", kUntyped);
+    AddLoader("C", std::string(kMill) + R"(, "Speed": 1.0)", kGame);
+    AddLoader("D", kMill, kGame);
+    ASSERT_TRUE(RunUntilDone());
+
+    EXPECT_THAT(Faults::TakeNotices(), SizeIs(6 + 1 + 3 + 1));
+    EXPECT_EQ(ValueOf<float>("A", "Speed"), 1);
+    EXPECT_TRUE(ValueOf<bool>("A", "On"));
+    EXPECT_EQ(ValueOf<float>("B", "Speed"), 2);
+    EXPECT_EQ(ValueOf<Cost>("C", "Mill"), (Cost{{{"Wood", 1}}}));
+    EXPECT_EQ(ValueOf<float>("C", "Speed"), 1);
+    EXPECT_THAT(ValueOf<std::vector<int>>("C", "Axe"), ElementsAre(1, 2));
+    EXPECT_THAT(ValueOf<std::vector<Cost>>("C", "Tower"),
+                ElementsAre(Cost{{{"Wood", 20}, {"Coin", 0}}}, Cost()));
+}
+
+TEST_F(RemoteLoadersTest, EachIslandGetsItsOwnPricesFromTheOneFetch) {
+    const auto entry = [](int amount) {
+        return R"([{"name": "Mill", "type": "RequirementPairCollection", "value": {"RequirementPairs": [{"ResourceKey": "Wood", "Amount": )" +
+               std::to_string(amount) + "}]}}]";
+    };
+    const int last = Scenes::CountInBuild() - 1;
+    server.Serve(fmt::format(R"({{ "Level1_Costs": {}, "Level{}_Costs": {} }})", entry(10), last, entry(30)));
+    Add(Board("Persistents", R"("CurrentLevelIndex": 0)"));
+    for (const auto& [index, price] : {std::pair(0, 10), {2, 1}, {99, 30}}) {
+        Persistents::Instance().SetVariableValue("CurrentLevelIndex", index);
+        AddLoader("Costs", kMill, kPerIsland);
+        ASSERT_TRUE(RunUntilDone());
+        EXPECT_EQ(ValueOf<Cost>("Costs", "Mill").Item(0).Amount, price);
+        Find("Costs").DestroyNow();
+    }
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(RemoteLoadersTest, LoadersReportDoneWhateverGoesWrong) {
+    server.Serve("", 503);
+    Add(fmt::format(R"({{ "name": "Bare", "components": [ {} ] }})", kUntyped));
+    for (const char* name : {"First", "Later"}) {
+        AddLoader(name, kMill, kGame);
+        ASSERT_TRUE(RunUntilDone());
+    }
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+    EXPECT_THAT(log, Contains(HasSubstr("GameObject: Bare - Could not found")));
+
+    Define("RemoteConfigEnvironmentSetup", R"({ "environmentId": 1 })");
+    AddLoader("Misconfigured", kMill, kGame);
+    EXPECT_TRUE(RunUntilDone());
+    EXPECT_THAT(TakeFaults(), SizeIs(1));
+}
+
+TEST_F(RemoteLoadersTest, GatesWaitOnlyForEnabledLoadersOfTheirKinds) {
+    settings.waitForServer = false;
+    Restart();
+    AddLoader("Costs", kMill, kGame);
+    AddLoader("Untyped", "", kUntyped);
+    AddLoader("Off", "", R"({ "type": "LoadRemoteGlobalBlackboardWithDefaultSettings", "enabled": false })");
+    Add(Board("Open", R"("Default": false, "Game": false)") +
+        R"(, { "components": [ { "type": "GraphOwner", "graph": {
+        "nodes": { "tick": { "type": "OnUpdate" },
+                   "a": { "set": "Open/Default", "value": { "type": "OnAllRemoteConfigsCompleted" } },
+                   "b": { "set": "Open/Game", "value": { "type": "OnAllOrvelleRemoteConfigsCompleted" } } },
+        "flow": [ "tick -> a -> b" ] } } ] })");
+    RunFor(2);
+    EXPECT_TRUE(ValueOf<bool>("Open", "Default"));
+    EXPECT_FALSE(ValueOf<bool>("Open", "Game"));
+    RunFor(2);
+    EXPECT_TRUE(ValueOf<bool>("Open", "Game"));
+}
+
+}  // namespace
