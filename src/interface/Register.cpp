@@ -2,14 +2,20 @@
 
 #include "engine/data/Types.h"
 #include "interface/adverts/Interstitials.h"
+#include "interface/adverts/PlayerRewards.h"
 #include "interface/adverts/ShowRewardedAd.h"
 #include "interface/adverts/VariableRewards.h"
 #include "interface/analytics/AnalyticsNodes.h"
+#include "interface/analytics/InfluenceAnalyticEventName.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourceIcons.h"
 #include "interface/hud/ResourcePanel.h"
 #include "interface/performance/FPSNotifier.h"
+#include "interface/views/BuildingWidgets.h"
 #include "interface/views/UiGraph.h"
+#include "interface/views/UpgradeToolButton.h"
+#include "interface/views/UpgradeView.h"
+#include "interface/views/WaveTimerView.h"
 
 namespace interface {
 
@@ -17,11 +23,13 @@ namespace {
 
 void RegisterAdverts(engine::Types& types) {
     types.Add<AdButton>();
+    types.Add<AddResourceToPlayerWithAd>();
     types.Add<AddToFloat>();
     types.Add<AddToInt>();
     types.Add<Interstitials>();
     types.Add<MultiplyFloat>();
     types.Add<RaiseEventAfterAd>();
+    types.Add<SetAnimationSpeedMultiplier>();
     types.Add<SetBooleanWithAd>();
     types.Add<ShowRewardedAd>();
     types.AddVariableType<InterstitialSchedulerTrigger>("InterstitialSchedulerTrigger");
@@ -36,6 +44,7 @@ void RegisterAnalytics(engine::Types& types) {
     types.Add<GenerateAnalyticsData>();
     types.Add<GetAggregateGAEventName>();
     types.Add<GetFBParameterPair>();
+    types.Add<InfluenceAnalyticEventName>();
     types.Add<LarkspanReporter>();
     types.Add<SendFBGameEvent>();
     types.Add<SendGAGameEvent>();
@@ -54,8 +63,16 @@ void RegisterHud(engine::Types& types) {
 }
 
 void RegisterViews(engine::Types& types) {
+    types.Add<BindToHybridVariable_Int>();
+    types.Add<BindToHybridVariable_RequirementPairCollection>();
+    types.Add<BuildingLevelText>();
     types.Add<OnUIEventRaised>();
     types.Add<ResetMasterUIGraph>();
+    types.Add<StorageCapacityBar>();
+    types.Add<TradeButton>();
+    types.Add<UpgradeToolButton>();
+    types.Add<UpgradeView>();
+    types.Add<WaveTimerView>();
 }
 
 }  // namespace

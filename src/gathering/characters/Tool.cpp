@@ -127,7 +127,7 @@ int Tool::CurrentLevel() const {
 
 int Tool::UpgradeRequirement() const {
     if (!level || !level->HasUpgrade()) return 0;
-    const ResourceList price = level->Requirements().value_or(ResourceList());
+    const ResourceList price = level->Requirements();
     return price.empty() ? 0 : price.front()->CurrentAmount();
 }
 
