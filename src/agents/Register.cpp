@@ -5,6 +5,8 @@
 #include "agents/combat/HealthBar.h"
 #include "agents/combat/Projectile.h"
 #include "agents/combat/Ragdoll.h"
+#include "agents/indicators/PlayerTargetIndicator.h"
+#include "agents/indicators/WaypointIndicatorController.h"
 #include "agents/servants/ServantBehaviour.h"
 #include "agents/waves/EnemyWave.h"
 #include "agents/waves/EnemyWaveTimer.h"
@@ -14,6 +16,15 @@
 #include "engine/data/Types.h"
 
 namespace agents {
+
+namespace {
+
+void RegisterIndicators(engine::Types& types) {
+    types.Add<PlayerTargetIndicator>();
+    types.Add<WaypointIndicatorController>();
+}
+
+}  // namespace
 
 void Register(engine::Types& types) {
     types.Add<AICharacter>();
@@ -40,6 +51,7 @@ void Register(engine::Types& types) {
 
     types.Add<AnimalNest>();
     types.Add<DistanceActivatorController>();
+    RegisterIndicators(types);
 }
 
 }  // namespace agents

@@ -8,14 +8,19 @@
 #include "gathering/characters/Player.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/influence/AnimalAttackInfluencer.h"
+#include "gathering/influence/BuildingInfluencers.h"
+#include "gathering/influence/ConstructionInfluencer.h"
 #include "gathering/influence/Influence.h"
 #include "gathering/influence/InfluenceNodes.h"
 #include "gathering/influence/NullInfluencer.h"
 #include "gathering/influence/RangedAttackInfluencer.h"
 #include "gathering/influence/ResourceInfluencer.h"
+#include "gathering/influence/TradeInfluencers.h"
 #include "gathering/persistence/Persistency.h"
 #include "gathering/persistence/Persistent.h"
 #include "gathering/persistence/ServantPersister.h"
+#include "gathering/progress/LightingManager.h"
+#include "gathering/progress/ProgressMarkers.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "gathering/resources/Health.h"
 #include "gathering/resources/Pieces.h"
@@ -117,6 +122,28 @@ void RegisterPersistence(engine::Types& types) {
     types.AddStartupHook(&Persistency::TriggerAutoLoad);
 }
 
+void RegisterBuildingInfluencers(engine::Types& types) {
+    types.Add<ConstructionInfluencer>();
+    types.Add<UpgradeBuildingInfluencer>();
+    types.Add<UpgradeToolInfluencer>();
+    types.Add<ServantProduceInfluencer>();
+    types.Add<WithdrawFromStorageInfluencer>();
+    types.Add<AIStorageInfluencer>();
+    types.Add<BoardShipInfluencer>();
+    types.Add<UIBasedInfluencer>();
+    types.Add<TradeInfluencer>();
+    types.Add<TradeForCoinInfluencer>();
+    types.Add<TradeForResourceInfluencer>();
+    types.Add<CookInfluencer>();
+}
+
+void RegisterProgress(engine::Types& types) {
+    types.Add<EndTutorial>();
+    types.Add<UpdateDayCount>();
+    types.Add<LightingPreset>();
+    types.Add<LightingManager>();
+}
+
 }  // namespace
 
 void Register(engine::Types& types) {
@@ -126,6 +153,8 @@ void Register(engine::Types& types) {
     RegisterRefusals(types);
     RegisterCharacters(types);
     RegisterPersistence(types);
+    RegisterBuildingInfluencers(types);
+    RegisterProgress(types);
 }
 
 }  // namespace gathering

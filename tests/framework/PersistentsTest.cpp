@@ -86,7 +86,7 @@ TEST_F(PersistentsTest, ValuesConvertToTheNamedType) {
         return ConvertValue(Json::Parse(value, "test"), ResolvePlainType(type));
     };
     const char* const anEnum = "InterstitialShowScheduler";
-    const std::tuple<const char*, const char*, Value> good[] = {
+    const std::tuple<const char*, const char*, engine::Value> good[] = {
         {"int", "2.5", 2},
         {"int", "3.5", 4},
         {"int", R"("-12")", -12},

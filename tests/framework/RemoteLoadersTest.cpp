@@ -44,7 +44,7 @@ protected:
 
     template <class T>
     static T ValueOf(const char* board, const char* name) {
-        return Handle(GlobalBlackboard::Named(board)->Find(name))->As<T>();
+        return Handle(GlobalBlackboard::Named(board)->Find(name))->template As<T>();
     }
 
     LoopbackServer server;

@@ -4,11 +4,17 @@
 
 #include "buildings/sites/Building.h"
 #include "buildings/usable/UpgradeBuilding.h"
+#include "framework/remote/OrvelleRemoteConfig.h"
 #include "gathering/persistence/Persistent.h"
 
 namespace buildings {
 
 namespace {
+
+engine::Stream<> ObserveLoader(const engine::GlobalBlackboard& board) {
+    const auto& loader = board.Object().RequireComponent<framework::OrvelleRemoteConfig>();
+    return loader.HasFetched() ? engine::Just() : loader.ObserveFetched();
+}
 
 /// The entry of that level, or the nearest one, in the list variable `name`.
 template <class T>
@@ -45,6 +51,11 @@ RequirementPairCollection ToolUpgradeRequirements::GetUpgradeCostOfNextLevel(
 void BuildingRequirements::Describe(engine::Schema<BuildingRequirements>& schema) {
     schema.Method("GetBuildKey", &GetBuildKey);
     schema.Method("ExtractId", &ExtractId);
+    schema.Method("FetchRemoteConfig", &FetchRemoteConfig);
+}
+
+engine::Stream<> BuildingRequirements::FetchRemoteConfig() {
+    return ObserveLoader(Instance().Blackboard());
 }
 
 std::string BuildingRequirements::GetBuildKey(const Building& building) {
@@ -63,6 +74,11 @@ std::string BuildingRequirements::ExtractId(const std::string& key) {
 void BuildingUpgradeRequirements::Describe(engine::Schema<BuildingUpgradeRequirements>& schema) {
     schema.Method("GetUpgradeKey", &GetUpgradeKey);
     schema.Method("ExtractId", &ExtractId);
+    schema.Method("FetchRemoteConfig", &FetchRemoteConfig);
+}
+
+engine::Stream<> BuildingUpgradeRequirements::FetchRemoteConfig() {
+    return ObserveLoader(Instance().Blackboard());
 }
 
 std::string BuildingUpgradeRequirements::GetUpgradeKey(const UpgradeBuilding& upgradeBuilding) {

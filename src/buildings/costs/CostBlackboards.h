@@ -56,6 +56,9 @@ public:
 
     static void Describe(engine::Schema<BuildingRequirements>& schema);
 
+    /// One event, once the remote loader beside the blackboard is done.
+    static engine::Stream<> FetchRemoteConfig();
+
     /// "Build_<object's name>_<persistent id>".
     static std::string GetBuildKey(const Building& building);
     /// Empty when the variable is missing.
@@ -69,6 +72,9 @@ class BuildingUpgradeRequirements final
     : public framework::GlobalBlackboardAccessor<BuildingUpgradeRequirements> {
 public:
     static void Describe(engine::Schema<BuildingUpgradeRequirements>& schema);
+
+    /// One event, once the remote loader beside the blackboard is done.
+    static engine::Stream<> FetchRemoteConfig();
 
     /// "Upgrade_<object's name>_<persistent id>".
     static std::string GetUpgradeKey(const UpgradeBuilding& upgradeBuilding);

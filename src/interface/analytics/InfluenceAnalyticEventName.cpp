@@ -13,8 +13,8 @@ std::string Suffix(const gathering::IInteractable& target) {
         return fmt::format(":{}:{}", source->Object().Name(), source->Key().ToString());
     }
     if (const auto* merchant = dynamic_cast<const buildings::Merchant*>(&target)) {
-        return fmt::format(":{}:{}:{}", merchant->Object().Name(), merchant->DemandedResource().Name(),
-                           merchant->PaymentResource().Name());
+        return fmt::format(":{}:{}:{}", merchant->Object().Name(), merchant->DemandedResource()->Name(),
+                           merchant->PaymentResource()->Name());
     }
     return "";
 }
