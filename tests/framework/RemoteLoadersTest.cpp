@@ -132,6 +132,7 @@ TEST_F(RemoteLoadersTest, LoadersReportDoneWhateverGoesWrong) {
     EXPECT_THAT(log, Contains(HasSubstr("GameObject: Bare - Could not found")));
 
     Define("RemoteConfigEnvironmentSetup", R"({ "environmentId": 1 })");
+    Restart();
     AddLoader("Misconfigured", kMill, kGame);
     EXPECT_TRUE(RunUntilDone());
     EXPECT_THAT(TakeFaults(), SizeIs(1));

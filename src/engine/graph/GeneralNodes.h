@@ -8,7 +8,7 @@ class Types;
 void RegisterEventNodes(Types& types);
 /// Nodes that steer a flow or act: Branch, Wait, Cooldown, ForEach, Set, RaiseSignal, Instantiate.
 void RegisterFlowNodes(Types& types);
-/// Nodes that reach a class's members by name: Call, Get, Observe.
+/// Nodes that reach a class's members by name: Call, Get, GetComponent, Observe.
 void RegisterMemberNodes(Types& types);
 /// Nodes that compute a "Result": Not, All, Any, Compare, Math, Choose, Format, RandomRange.
 void RegisterValueNodes(Types& types);

@@ -121,11 +121,36 @@ struct Observe final : Node {
     Subscription watch;
 };
 
+/// Picks the component of one class from the object that "of" stands for, where several would fit an input.
+struct GetComponent final : Node {
+    struct ClassName {
+        friend void Decode(const Json& json, ClassName& out) {
+            out.matches = Slot<Types>().Class(json.AsString(), json).matches;
+            if (!out.matches) json.Fail("a {} is not found on an object", json.AsString());
+        }
+        Matcher matches = nullptr;
+    };
+
+    static void Describe(Schema<GetComponent>& schema) {
+        schema.Required("of", &GetComponent::object);
+        schema.Required("class", &GetComponent::wanted);
+        schema.Property("Result", &GetComponent::Result);
+    }
+    Tracked* Result() const {
+        GameObject* owner = object.Get();
+        return owner ? owner->StandIn(wanted.matches) : nullptr;
+    }
+
+    Input<GameObject*> object;
+    ClassName wanted;
+};
+
 }  // namespace
 
 void RegisterMemberNodes(Types& types) {
     types.Add<Call>();
     types.Add<Get>();
+    types.Add<GetComponent>();
     types.Add<Observe>();
 }
 

@@ -32,6 +32,11 @@ public:
     explicit MainLoop(const Window& window) : window(window) {}
 
     void Run() {
+        Runtime::Current().Attach(Phase::Draw, [this] {
+            painter.DrawGame();
+            painter.CopyToWindow();
+            window.Present();
+        });
         while (!closed && !quitSignalled) {
             for (SDL_Event event; SDL_PollEvent(&event);) Receive(event);
             if (paused) {
@@ -49,10 +54,6 @@ private:
         if (const glm::ivec2 size = window.Size(); Vec2(size) != Screen::Size()) Screen::Resize(size);
         Runtime::Current().Step(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
-
-        painter.DrawGame();
-        painter.CopyToWindow();
-        window.Present();
 
         // Counted from the last due time, so that oversleeping does not add up.
         nextFrame = std::max(nextFrame + kShortestFrame, RealClock::now());

@@ -8,7 +8,8 @@ class Window;
 void CatchQuitSignals();
 
 /// Steps and shows the current runtime in real time until the window is closed or a signal comes, and then
-/// quits the application. While the window is minimised the application is paused, and the loop idles.
+/// quits the application for good. While the window is minimised the application is paused, and the loop
+/// idles.
 void RunMainLoop(const Window& window);
 
 }  // namespace engine

@@ -102,7 +102,9 @@ void main() {
     vec3 painted = paint.rgb * (0.94 + 0.06 * Inside(edge + 0.14, 0.08) + 0.025 * Inside(0.25 - fine, 0.1));
     // Paint runs out into the sand.
     color = mix(color, mix(strand, painted, Inside(turf + 0.5, 1.2)), Inside(edge, 0.05) * Inside(turf - 0.2, 0.1));
-    Finish(color * (1.0 - 0.14 * Inside(cliff - 0.5, 1.0)), SoftSun());
+    color *= 1.0 - 0.14 * Inside(cliff - 0.5, 1.0);
+    float sun = SoftSun();
+    Finish(color * mix(0.86 + 0.26 * color, vec3(1.0), sun), sun);
 }
 )";
 

@@ -35,6 +35,7 @@ void LoadingState::Awake() {
 
     std::vector<engine::Stream<>> awaited;
     for (const engine::GameObject* root : engine::Scenes::ActiveSceneRoots()) {
+        if (!root->IsActive()) continue;
         for (const ILoadable* loadable : root->GetComponentsInChildren<ILoadable>()) {
             if (loadable->Enabled()) awaited.push_back(loadable->ObserveLoaded());
         }

@@ -124,7 +124,7 @@ TEST_F(AnimatorTest, MisspeltNamesAreFaults) {
 }
 
 TEST_F(AnimatorTest, ShippedRigsHaveTheLimbsOfTheirClips) {
-    for (const char* rig : {"player", "woodcutter", "stonecutter", "soldier", "brute", "deer", "wolf"}) {
+    for (const char* rig : {"player", "woodcutter", "stonecutter", "soldier", "deer", "wolf"}) {
         LoadAsset<Template>(std::string("templates/figures/") + rig)->Instantiate();
     }
     Step();

@@ -35,7 +35,7 @@ struct Band final : engine::Component, IPerformancePointProvider {
 };
 
 TEST_F(WidgetsTest, CaptureCanvasAppliesZonesAndRestartsOnIslands) {
-    Define("project/scenes", R"(["Game", "Level1", "Level2"])");
+    Define("project", R"({ "scenes": ["Game", "Level1", "Level2"] })");
     Define("scenes/Game", R"({ "children": [{ "name": "Reloaded" }] })");
     Define("test", R"({ "Reset": {}, "zoning": { "zones": [{ "tag": "a" }, { "tag": "b" }] },
                         "button": { "rect": { "size": 80 }, "components": ["Button", "Label"] } })");
