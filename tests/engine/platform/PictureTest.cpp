@@ -24,7 +24,7 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
     Step();
 
     Offscreen offscreen;
-    const Picture picture = offscreen.Screenshot();
+    const Bitmap picture = offscreen.Screenshot();
     const auto at = [&](Vec3 point) {
         const glm::ivec2 pixel = Camera::Main()->WorldToScreen(point);
         return glm::ivec3(picture.At(pixel.x, pixel.y));
