@@ -60,6 +60,8 @@ void RegisterHud(engine::Types& types) {
     types.Add<ResourceEntry>();
     types.Add<ResourceIconsRepository>();
     types.Add<ToolIconsRepository>();
+    types.AddVariableType<engine::Asset<ResourceIconsRepository>>("ResourceIcons");
+    types.AddVariableType<engine::Asset<ToolIconsRepository>>("ToolIcons");
 }
 
 void RegisterViews(engine::Types& types) {
