@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kDeepestTree = 32;
+constexpr int kMostUses = 4;
 constexpr int kMostObjects = 50'000;
 
 Json EmptyLike(Json empty, const Json& place) {
@@ -129,8 +130,7 @@ public:
     static void Substitute(Json& object, const Json& outer) {
         Json parameters = outer;
         if (Json* own = object.Find("with")) {
-            Fill(*own, outer);
-            Override(parameters, *own);
+            for (auto& [name, value] : own->AsObject()) parameters.Set(name, std::move(value));
             object.Erase("with");
         }
         for (auto& [key, value] : object.AsObject()) {
@@ -181,25 +181,29 @@ private:
     }
 
     /// "${name}" alone becomes the parameter's value, of any kind; inside a text it becomes text.
-    static void Fill(Json& json, const Json& parameters) {
+    /// `uses` counts the parameters that one value has drawn on, since they may use each other.
+    static void Fill(Json& json, const Json& parameters, int uses = 0) {
         if (json.IsArray()) {
-            for (Json& item : json.AsArray()) Fill(item, parameters);
+            for (Json& item : json.AsArray()) Fill(item, parameters, uses);
         } else if (json.IsObject()) {
-            for (auto& member : json.AsObject()) Fill(member.second, parameters);
+            for (auto& member : json.AsObject()) Fill(member.second, parameters, uses);
         } else if (json.IsString() && json.AsString().find("${") != std::string::npos) {
-            json = FillText(json, parameters);
+            if (uses > kMostUses) json.Fail("parameters use each other in a loop");
+            json = FillText(json, parameters, uses + 1);
         }
     }
 
-    static Json FillText(const Json& json, const Json& parameters) {
+    static Json FillText(const Json& json, const Json& parameters, int uses) {
         std::string text = json.AsString();
         for (std::size_t open = 0; (open = text.find("${", open)) != std::string::npos;) {
             const std::size_t close = text.find('}', open);
             const std::string name = text.substr(open + 2, close - open - 2);
-            const Json* value = close == std::string::npos ? nullptr : parameters.Find(name);
-            if (!value) json.Fail("no \"with\" gives the parameter \"{}\"", name);
-            if (json.AsString().size() == name.size() + 3) return *value;
-            const std::string piece = value->IsString() ? value->AsString() : value->Dump();
+            const Json* given = close == std::string::npos ? nullptr : parameters.Find(name);
+            if (!given) json.Fail("no \"with\" gives the parameter \"{}\"", name);
+            Json value = *given;
+            Fill(value, parameters, uses);
+            if (json.AsString().size() == name.size() + 3) return value;
+            const std::string piece = value.IsString() ? value.AsString() : value.Dump();
             text.replace(open, close - open + 1, piece);
             open += piece.size();
         }

@@ -30,6 +30,9 @@ void GameObject::Describe(Schema<GameObject>& schema) {
     schema.Property("IsActive", &GameObject::active);
     schema.Method("Position", &GameObject::Position);
     schema.Method("SetPosition", &GameObject::SetPosition);
+    schema.Method(
+        "FirstChildOf",
+        +[](const GameObject& object) { return object.ChildCount() ? &object.Child(0) : nullptr; });
     schema.Method("FindDescendant", &GameObject::FindDescendant);
     schema.Method("Face", &GameObject::Face);
     schema.Method("SetActive", &GameObject::SetActive);

@@ -5,6 +5,8 @@
 namespace gathering {
 
 void IResource::Describe(engine::Schema<IResource>& schema) {
+    schema.Method(
+        "KindOf", +[](const IResource& resource) { return resource.Key().ToString(); });
     schema.Method("SetAmount", &IResource::SetAmount);
     schema.Method("CurrentAmount", &IResource::CurrentAmount);
     schema.Method("ObserveAmount", &IResource::ObserveAmount);
