@@ -84,18 +84,6 @@ void Register(engine::Types& types) {
     RegisterAnalytics(types);
     RegisterHud(types);
     RegisterViews(types);
-#include "interface/hud/ResourceEntry.h"
-#include "interface/hud/ResourceIcons.h"
-#include "interface/views/UiGraph.h"
-
-namespace interface {
-
-void Register(engine::Types& types) {
-    types.Add<ResourceEntry>();
-    types.Add<ResourceIconsRepository>();
-    types.Add<ToolIconsRepository>();
-    types.Add<OnUIEventRaised>();
-    types.Add<ResetMasterUIGraph>();
 }
 
 }  // namespace interface
