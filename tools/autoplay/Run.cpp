@@ -1,0 +1,127 @@
+#include "autoplay/Run.h"
+
+#include <chrono>
+
+#include "agents/servants/ServantBehaviour.h"
+#include "agents/waves/EnemyWave.h"
+#include "autoplay/Bot.h"
+#include "autoplay/Survey.h"
+#include "buildings/sites/Building.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Faults.h"
+#include "engine/input/Touch.h"
+#include "engine/reactive/Timers.h"
+#include "framework/state/GameStateObservables.h"
+#include "gathering/characters/Player.h"
+
+namespace autoplay {
+
+using engine::Clock;
+using engine::Json;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct TimeIsUp {};
+
+/// FNV-1a.
+void Mix(std::uint64_t& hash, std::string_view bytes) {
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+}
+
+std::uint64_t HashState(const Report& report) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    Mix(hash, fmt::format("{} {} {}", Clock::Frame(), report.island, report.wavesWon));
+    for (const auto& [kind, amount] : report.stock) Mix(hash, fmt::format("{} {}", kind, amount));
+    engine::Scenes::Visit(engine::Search::ActiveOnly, [&](const engine::GameObject& object) {
+        // Roots only: limbs are posed only where a camera sees them.
+        const engine::Vec3 at = object.Position();
+        if (!object.Parent()) Mix(hash, fmt::format("{} {} {} {}", object.Name(), at.x, at.y, at.z));
+        return true;
+    });
+    return hash;
+}
+
+void WatchMilestones(const Orders& orders, const engine::Lifespan& span) {
+    const auto tell = [&](const engine::Stream<std::string>& names, float delay) {
+        names.Delay(engine::Timer(delay)).Subscribe(span, [&orders](const std::string& name) {
+            orders.onMilestone(name);
+        });
+    };
+    const auto& game = framework::GameStateObservables::Instance();
+    const auto named = [](const char* name) { return [name] { return std::string(name); }; };
+    tell(game.ObserveGameStart().Map(named("arrival")), 1);
+    tell(game.ObserveGameFail().Map(named("defeat")), 1);
+    tell(game.ObserveGameSuccess().Map(named("success")), 0.9f);
+    tell(
+        buildings::Building::OnBuildingComplete().Map([](const auto& site) { return site->Object().Name(); }),
+        0.5f);
+    tell(engine::EveryFrame()
+             .Filter([] { return WaveIsOn() && IsPlaying() && InBowshot("Enemy"); })
+             .Throttle(engine::Timer(60))
+             .Map(named("fight")),
+         2);
+}
+
+void Summarise(Report& report) {
+    report.island = Island();
+    report.finished = IsFinished();
+    for (const auto& entry : gathering::Player::Instance().OwnedResources()) {
+        report.stock[entry->Key().ToString()] = entry->CurrentAmount();
+    }
+    for (const auto* site : Built<buildings::Building>()) report.built.push_back(site->Object().Name());
+    report.servants = agents::ServantBehaviour::Count();
+    report.faults = engine::Faults::Count();
+    report.stateHash = HashState(report);
+}
+
+}  // namespace
+
+std::string Report::ToJson() const {
+    return Json(Json::Object{{"island", island},
+                             {"finished", finished},
+                             {"game_seconds", std::round(gameSeconds * 10) / 10},
+                             {"wall_seconds", std::round(wallSeconds * 100) / 100},
+                             {"stock", engine::Write(stock)},
+                             {"built", engine::Write(built)},
+                             {"servants", servants},
+                             {"waves_won", wavesWon},
+                             {"faults", faults},
+                             {"state_hash", fmt::format("{:016x}", stateHash)}})
+        .Dump();
+}
+
+Report Play(const Orders& orders) {
+    const auto began = std::chrono::steady_clock::now();
+    Report report;
+    engine::Subscription watches;
+    const engine::Lifespan span = watches.Begin();
+    agents::EnemyWave::OnWaveFinished().Subscribe(span, [&] { ++report.wavesWon; });
+    framework::GameStateObservables::Instance().ObserveGameFail().Subscribe(span, [&] { ++report.deaths; });
+    if (orders.onMilestone) WatchMilestones(orders, span);
+
+    Bot bot(orders.seed, [&] {
+        if (report.gameSeconds >= orders.minutes * 60) throw TimeIsUp();
+        engine::Runtime::Current().Step(kFrame);
+        report.gameSeconds += kFrame;
+        report.secondsOnIsland[Island()] += kFrame;
+    });
+    try {
+        while (!orders.until || !orders.until()) {
+            bot.Act();
+            if (std::exchange(report.lastErrand, bot.Errand()) != bot.Errand() && orders.onErrand)
+                orders.onErrand(bot.Errand());
+        }
+    } catch (const TimeIsUp&) {
+        report.lastErrand = bot.Errand();
+    }
+    engine::Touch::CancelAll();
+
+    Summarise(report);
+    report.longestWait = bot.LongestWait();
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return report;
+}
+
+}  // namespace autoplay
