@@ -58,8 +58,12 @@ void UpgradeView::OnUpgradeButtonClick() {
 void UpgradeView::OnUpgradeWithAdButtonClick() {
     Larkspan::SendDesignEvent("building:upgrade:ad:" + building->Object().Name(), 1);
     Larkspan::SendDesignEvent("ad:upgrade:building:" + building->Object().Name(), 1);
-    FetchInfluencer();
-    influencer->Influence(building.Get(), {});
+    try {
+        FetchInfluencer();
+        influencer->Influence(building.Get(), {});
+    } catch (const gathering::CanNotInfluenceException&) {
+        // The upgrade is not free after all; the rebuild shows why it cannot be had.
+    }
     Rebuild();
 }
 
@@ -72,8 +76,9 @@ void UpgradeView::Rebuild() {
     } catch (const gathering::NotEnoughResourceException& refusal) {
         upgradeButton->SetInteractable(false);
         panel->BuildPanel();
-        engine::NextFrame().Subscribe(Lifetime(),
-                                      [this, missing = refusal.Resources()] { MarkMissing(missing); });
+        // At once, so that the price never flashes white, and again after a new panel's own first build.
+        engine::NextFrame().StartWith().Subscribe(
+            Lifetime(), [this, missing = refusal.Resources()] { MarkMissing(missing); });
     } catch (const gathering::DoesNotHaveAnyUpgrade&) {
         ShowParent(false);
     }
