@@ -1,0 +1,132 @@
+#include <algorithm>
+
+#include "agents/waves/EnemyWave.h"
+#include "agents/wildlife/AnimalNest.h"
+#include "autoplay/Survey.h"
+#include "buildings/sites/Building.h"
+#include "buildings/usable/Merchant.h"
+#include "buildings/usable/Ship.h"
+#include "framework/blackboards/Accessors.h"
+#include "framework/blackboards/Persistents.h"
+#include "gathering/characters/CollectableTool.h"
+#include "gathering/characters/Player.h"
+#include "gathering/resources/CollectableInteractableResource.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using autoplay::WayTo;
+using engine::GameObject;
+using engine::Scenes;
+using gathering::CollectableInteractableResource;
+
+class IslandsTest : public GameTest {
+public:
+    void Land(int island) {
+        Scenes::LoadFirst("Game");
+        ASSERT_TRUE(RunUntil(autoplay::IsPlaying));
+        framework::Persistents::Instance().SetVariableValue("CurrentLevelIndex", island);
+        Raise("SavePersistents");
+        Step();
+        Restart();
+        Scenes::LoadFirst("Game");
+        ASSERT_TRUE(RunUntil(autoplay::IsPlaying));
+        ASSERT_EQ(autoplay::Island(), island);
+        RunFor(0.5f);
+    }
+
+    /// Walks into the pick-ups that can be reached.
+    void TakeTools() {
+        for (const auto* tool : Scenes::FindAll<gathering::CollectableTool>()) {
+            if (!WayTo(tool->Object())) continue;
+            autoplay::Figure().SetPosition(tool->Object().Position());
+            RunFor(0.2f);
+        }
+    }
+
+    /// Whether a player who has nothing but unimproved tools can come by that kind.
+    static bool CanGet(const std::string& kind) {
+        if (kind == "Coin") {
+            return std::ranges::any_of(autoplay::Built<buildings::Merchant>(), [](const auto* market) {
+                return market->DemandedResource()->Name() == "Wood" && WayTo(market->Object());
+            });
+        }
+        if (!autoplay::OwnedTool(kind)) return false;
+        if (kind == "Meat") {
+            return std::ranges::any_of(Scenes::FindAll<agents::AnimalNest>(),
+                                       [](const auto* nest) { return WayTo(nest->Object()).has_value(); });
+        }
+        return std::ranges::any_of(
+            CollectableInteractableResource::GetByResource(gathering::ResourceKey(kind)),
+            [](const auto* source) { return source->RequiredToolLevel() == 0 && WayTo(source->Object()); });
+    }
+
+    template <class T>
+    static void ExpectAllReachable() {
+        for (const T* thing : Scenes::FindAll<T>()) {
+            const engine::Vec3 at = thing->Object().Position();
+            EXPECT_TRUE(WayTo(thing->Object())) << thing->Object().Name() << " at " << at.x << ", " << at.z;
+        }
+    }
+
+    /// The line and the name of its target, after the stock of that kind has been set.
+    std::string ObjectiveWith(const std::string& kind, int amount) {
+        gathering::Player::Instance().AddResource(gathering::Resource::Create(kind),
+                                                  amount - autoplay::Stock(kind));
+        RunFor(0.6f);
+        const auto& vars = framework::TempVars::Instance();
+        const auto* target = vars.GetVariableValue<engine::Tracked*>("ObjectiveTarget");
+        const auto* part = dynamic_cast<const engine::Component*>(target);
+        const auto* object = part ? &part->Object() : dynamic_cast<const GameObject*>(target);
+        return vars.GetVariableValue<std::string>("Objective") + " > " + (object ? object->Name() : "");
+    }
+};
+
+class EachIslandTest : public IslandsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachIslandTest, EveryStageCanBeReachedAndPaidFor) {
+    Land(GetParam());
+    ExpectAllReachable<agents::EnemyWave>();
+
+    for (auto stage = autoplay::OpenSites(); !stage.empty(); stage = autoplay::OpenSites()) {
+        TakeTools();
+        EXPECT_TRUE(CanGet("Food"));
+        for (const auto* site : stage) {
+            SCOPED_TRACE(site->Object().Name());
+            EXPECT_TRUE(WayTo(site->Object()));
+            for (const auto& cost : site->Requirements())
+                EXPECT_TRUE(CanGet(cost->Key().ToString())) << cost->Key().ToString();
+        }
+        for (auto* site : stage) site->Complete();
+        RunFor(1);
+    }
+
+    EXPECT_THAT(autoplay::Built<buildings::Ship>(), testing::SizeIs(1));
+    EXPECT_THAT(Scenes::FindAll<gathering::CollectableTool>(), testing::IsEmpty());
+    ExpectAllReachable<buildings::Building>();
+    ExpectAllReachable<CollectableInteractableResource>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, EachIslandTest, testing::Values(1, 2, 3));
+
+TEST_F(IslandsTest, TheObjectiveLeadsToWhatIsLacking) {
+    Land(2);
+    TakeTools();
+    EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood for the market > Tree");
+    EXPECT_EQ(ObjectiveWith("Wood", 500), "Build the market > WoodMarket");
+    Get<buildings::Building>("WoodMarket").Complete();
+    EXPECT_EQ(ObjectiveWith("Stone", 0), "Mine stone for the lumber mill > Rock");
+    Get<buildings::Building>("Lumbermill").Complete();
+    EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood to sell for coins > Tree");
+    EXPECT_EQ(ObjectiveWith("Wood", 20), "Sell wood: the servant costs coins > WoodMarket");
+    EXPECT_EQ(ObjectiveWith("Food", -200), "Food has run out: pick berries > Bush");
+    ObjectiveWith("Food", 200);
+    EXPECT_EQ(ObjectiveWith("Coin", 50), "Hire a woodcutter at the mill > Lumbermill");
+
+    Get<agents::EnemyWave>("Wave").StartTimer();
+    ASSERT_TRUE(RunUntil(autoplay::WaveIsOn, 60));
+    RunFor(2);
+    EXPECT_EQ(ObjectiveWith("Coin", 50), "Drive off the raiders > Soldier");
+}
+
+}  // namespace
