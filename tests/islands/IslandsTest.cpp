@@ -117,7 +117,7 @@ TEST_F(IslandsTest, TheObjectiveLeadsToWhatIsLacking) {
     Get<buildings::Building>("WoodMarket").Complete();
     EXPECT_EQ(ObjectiveWith("Stone", 0), "Mine stone for the lumber mill > Rock");
     Get<buildings::Building>("Lumbermill").Complete();
-    EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood to sell for coins > Tree");
+    EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood: the servant costs coins > Tree");
     EXPECT_EQ(ObjectiveWith("Wood", 20), "Sell wood: the servant costs coins > WoodMarket");
     EXPECT_EQ(ObjectiveWith("Food", -200), "Food has run out: pick berries > Bush");
     ObjectiveWith("Food", 200);
