@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "engine/data/Schema.h"
 #include "engine/reactive/Application.h"
 #include "engine/reactive/Subject.h"
 #include "engine/render/Screen.h"
@@ -95,6 +96,10 @@ private:
 
 Vec2 Finger::ScaledDelta() const {
     return delta / Screen::PixelsPerDp();
+}
+
+void Touch::Describe(Schema<Touch>& schema) {
+    schema.Method("CancelAll", &Touch::CancelAll);
 }
 
 Stream<Finger> Touch::ObserveFingerDown() {

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class Schema;
+
 /// A finger on the screen. Places are pixels from the lower left.
 struct Finger {
     int id = 0;
@@ -25,6 +28,8 @@ struct Finger {
 /// The touch screen. What is fed to it is delivered, in order, in the next `Phase::Input`.
 class Touch {
 public:
+    static void Describe(Schema<Touch>& schema);
+
     static Stream<Finger> ObserveFingerDown();
     /// The finger has already left `Fingers`.
     static Stream<Finger> ObserveFingerUp();

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestIcon = 32;
-constexpr float kLargestIcon = 256;
+constexpr float kLargestIcon = 512;
 constexpr int kShelfStep = 16;
 
 }  // namespace

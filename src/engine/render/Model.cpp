@@ -71,7 +71,7 @@ Mesh Repeated(const Mesh& one, const Json& repeat) {
 Mesh BuildPart(const Json& part, Color color, int seed) {
     part.AllowOnly({"shape",   "model", "parts",  "at",   "turn",    "scale",  "mirror", "repeat", "color",
                     "recolor", "glow",  "jitter", "vary", "seed",    "size",   "center", "bevel",  "taper",
-                    "sides",   "rings", "rough",  "hole", "outline", "height", "view"});
+                    "sides",   "rings", "rough",  "hole", "outline", "height", "view",   "rim"});
     seed = Read(part, "seed", seed) % 65521;
     Mesh content = BuildContent(part, Read(part, "color", color), seed);
     if (const Json* changes = part.Find("recolor")) Recolor(content, *changes);

@@ -19,6 +19,7 @@ public:
 private:
     Mesh mesh;
     Quat view;
+    float outlineWidth = 0;  ///< "rim" in data, as a share of the side. A large picture wants a finer one.
 };
 
 }  // namespace engine

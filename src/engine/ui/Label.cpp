@@ -57,12 +57,14 @@ void Label::Paint(const Brush& brush) const {
     if (text.empty()) return;
     if (!fitted || fitted->room != brush.size) fitted = Fit(brush.size);
     const float em = fitted->size * brush.scale;
-    Color rim = outlineColor;
+    Color fill = color;
+    fill.a *= brush.alpha;
+    Color rim = outlineColor.value_or(Lightness(color) < 0.5f ? kWhite : kInk);
     rim.a *= color.a;
     brush.overlay->Add(OverlayText{.rect = brush.Pixels(),
                                    .text = fitted->lines,
                                    .size = em,
-                                   .color = brush.Tint(color),
+                                   .color = fill,
                                    .align = align,
                                    .outline = outline * em,
                                    .outlineColor = brush.Tint(rim),

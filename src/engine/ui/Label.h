@@ -14,7 +14,7 @@ constexpr auto EnumNames(TextAlign) {
     return std::array{"Left", "Center", "Right"};
 }
 
-/// Bold, outlined text. It shrinks until it fits its rectangle.
+/// Bold, outlined text. It shrinks until it fits its rectangle, and keeps its colour on a grey button.
 class Label final : public Widget {
 public:
     static void Describe(Schema<Label>& schema);
@@ -42,8 +42,8 @@ private:
     float size = 24;
     Color color = kWhite;
     TextAlign align = TextAlign::Center;
-    float outline = 0.12f;  ///< In ems.
-    Color outlineColor = kInk;
+    float outline = 0.12f;              ///< In ems.
+    std::optional<Color> outlineColor;  ///< Unset: ink around a light text, white around a dark one.
     bool wrap = false;
 
     mutable std::optional<Fitted> fitted;

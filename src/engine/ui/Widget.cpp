@@ -5,7 +5,7 @@
 namespace engine {
 
 Color Brush::Tint(Color color) const {
-    const float lightness = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
+    const float lightness = Lightness(color);
     Color tinted = Mix(color, {lightness, lightness, lightness, color.a}, grey);
     tinted.a *= alpha;
     return tinted;

@@ -11,6 +11,11 @@ class Overlay;
 /// The default colour of outlines.
 inline constexpr Color kInk{0.29f, 0.173f, 0.114f, 1};
 
+/// As the eye sees it, from 0 to 1.
+inline float Lightness(const Color& color) {
+    return 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
+}
+
 /// How one rectangle is drawn; its children start from a copy.
 struct Brush {
     Overlay* overlay = nullptr;

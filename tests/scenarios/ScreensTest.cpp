@@ -1,0 +1,596 @@
+#include <cstdlib>
+
+#include "agents/servants/ServantBehaviour.h"
+#include "agents/waves/EnemyWave.h"
+#include "autoplay/Hands.h"
+#include "autoplay/Survey.h"
+#include "buildings/sites/Building.h"
+#include "buildings/usable/Merchant.h"
+#include "buildings/usable/ServantSpawner.h"
+#include "buildings/usable/Storage.h"
+#include "buildings/usable/UpgradeBuilding.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Offscreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/services/Larkspan.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/blackboards/Accessors.h"
+#include "framework/blackboards/Persistents.h"
+#include "gathering/characters/CollectableTool.h"
+#include "gathering/characters/MainPlayerCharacter.h"
+#include "gathering/characters/Player.h"
+#include "gathering/characters/Tool.h"
+#include "gathering/resources/Health.h"
+#include "interface/hud/ResourceEntry.h"
+#include "interface/hud/ResourcePanel.h"
+#include "support/Fingers.h"
+
+namespace {
+
+using namespace buildings;
+using namespace engine;
+using namespace testing;
+using agents::ServantBehaviour;
+using autoplay::Figure;
+using autoplay::Stock;
+using framework::Persistents;
+using framework::TempVars;
+using gathering::CollectableGoldenTool;
+using gathering::Resource;
+
+constexpr glm::ivec2 kScreens[] = {{1080, 2340}, {1280, 720}, Screen::kDefaultSize};
+constexpr int kPlenty = 900;
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    const Vec2 slack = (outer.size - inner.size) * 0.5f - glm::abs(outer.Center() - inner.Center());
+    return std::min(slack.x, slack.y) > -1;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 depth = (a.size + b.size) * 0.5f - glm::abs(a.Center() - b.Center());
+    return std::min(depth.x, depth.y) > 1;
+}
+
+/// The shipped game on its last island, worked by touches. With ORVELLE_SHOTS set to a folder, each `Inspect`
+/// leaves its pictures there.
+class ScreensTest : public GameTest {
+protected:
+    ScreensTest() {
+        Scenes::LoadFirst("Game");
+        Persistents::Instance().SetVariableValue("CurrentLevelIndex", 3);
+        for (const char* flag : {"PlayedIntroduction", "PlayedCutscene", "CompletedSmallIslands"})
+            Persistents::Instance().SetVariableValue(flag, true);
+        Raise("SavePersistents");
+        Reopen();
+        Hold("Food", kPlenty);
+    }
+
+    void Land() {
+        EXPECT_TRUE(RunUntil(autoplay::IsPlaying));
+        RunFor(1);
+    }
+
+    /// As if the game had been killed.
+    void Reopen() {
+        Restart();
+        Scenes::LoadFirst("Game");
+        Land();
+    }
+
+    static void Hold(const std::string& kind, int amount) {
+        gathering::Player::Instance().AddResource(Resource::Create(kind), amount - Stock(kind));
+    }
+
+    static void HoldPlenty() {
+        for (const char* kind : {"Wood", "Stone", "Coin"}) Hold(kind, kPlenty);
+    }
+
+    static void Own(const std::string& kind) {
+        gathering::MainPlayerCharacter::Instance().EnableTool(Resource::Create(kind));
+    }
+
+    /// Completes the island's stages up to that site.
+    void Build(const std::string& name) {
+        const auto& site = Get<Building>(name);
+        while (!site.Built()) {
+            const auto open = autoplay::OpenSites();
+            ASSERT_THAT(open, Not(IsEmpty()));
+            (site.Object().IsActive() ? Get<Building>(name) : *open.front()).Complete();
+            Step(5);
+        }
+    }
+
+    /// Stands in front of the finished building until its sheet has risen.
+    void Visit(const std::string& name) {
+        Build(name);
+        WalkAway();
+        const Bounds volume = Get<Collider>(name + "/Volume").WorldBounds();
+        Figure().SetPosition({volume.Center().x, 0.02f, volume.min.z - 0.2f});
+        RunFor(2);
+        ASSERT_TRUE(Shows("Sheet"));
+    }
+
+    void WalkAway() {
+        autoplay::Hands hands;
+        hands.Steer(-kForward);
+        RunFor(0.2f);
+        EXPECT_FALSE(Shows("Sheet"));
+        hands.LetGo();
+        Step(3);
+    }
+
+    static bool Shows(std::string_view path) { return Find(path).IsActive(); }
+    static bool Lit(std::string_view path) { return Get<Button>(path).CanBeTouched(); }
+    static std::string Text(std::string_view path) { return Get<Label>(path).Text(); }
+    static bool IsRed(std::string_view path) { return IsRed(Get<Label>(path)); }
+    static bool IsRed(const Label& label) { return label.GetColor().r > 2 * label.GetColor().g; }
+    static int LevelOf(std::string_view name) { return Get<UpgradeBuilding>(name).CurrentLevel(); }
+
+    void Tap(std::string_view path) {
+        TapButton(*this, path);
+        RunFor(0.3f);
+    }
+
+    void WatchAdvert() {
+        ASSERT_TRUE(Shows("AdvertCard"));
+        RunFor(Larkspan::kAdvertSeconds + 0.3f);
+        ASSERT_FALSE(Shows("AdvertCard"));
+    }
+
+    /// Drops a golden tool of that template, and steps on it.
+    void FindGolden(const std::string& name) {
+        const Handle tool =
+            LoadAsset<Template>("templates/pickups/" + name)->Instantiate(Figure().Position());
+        RunFor(1);
+        Figure().SetPosition(Flat(tool->Position()));
+        RunFor(0.6f);
+        ASSERT_TRUE(Shows("GoldenOffer"));
+    }
+
+    /// Checks the layout of a panel on screens of several shapes.
+    void Inspect(std::string_view path, const std::string& state) {
+        for (const glm::ivec2& size : kScreens) {
+            const std::string name = fmt::format("{}-{}x{}", state, size.x, size.y);
+            SCOPED_TRACE(name);
+            Screen::Resize(size);
+            Step();
+            CheckLayout(Find(path));
+            if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
+                if (!offscreen) offscreen.emplace();
+                offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));
+            }
+        }
+    }
+
+private:
+    static void CheckLayout(const GameObject& panel) {
+        const Rect screen{{}, Screen::Size()};
+        const Rect frame = panel.RequireComponent<RectTransform>().ScreenRect();
+        EXPECT_TRUE(Encloses(screen, frame));
+        if (!Encloses(frame, screen)) {
+            for (const float height : {-0.3f, 2.0f}) {
+                const Vec3 body = Camera::Main()->WorldToScreen(Figure().Position() + kUp * height);
+                EXPECT_FALSE(frame.Contains(Vec2(body))) << "it hides the figure";
+            }
+        }
+        for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
+            EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
+
+        const auto buttons = panel.GetComponentsInChildren<Button>();
+        for (const Button* button : buttons) {
+            const Vec2 dp = button->ScreenRect().size / Screen::PixelsPerDp();
+            EXPECT_GT(std::min(dp.x, dp.y), Button::kSmallestTargetDp - 0.1f) << button->Path();
+            for (const auto* part : button->Object().GetComponentsInChildren<RectTransform>())
+                EXPECT_TRUE(Encloses(button->ScreenRect(), part->ScreenRect())) << part->Path();
+            for (const Button* other : buttons)
+                EXPECT_TRUE(other == button || !Overlap(button->TouchRect(), other->TouchRect()))
+                    << button->Path();
+        }
+        const auto labels = panel.GetComponentsInChildren<Label>();
+        for (const Label* label : labels) {
+            for (const Label* other : labels)
+                EXPECT_TRUE(other == label || !Overlap(label->ScreenRect(), other->ScreenRect()))
+                    << label->Path();
+        }
+    }
+
+    std::optional<Offscreen> offscreen;
+};
+
+TEST_F(ScreensTest, AnUpgradeIsRefusedThenPaidAndAtTheLastLevelNoLongerOffered) {
+    Visit("Tent");
+    EXPECT_EQ(Text("Sheet/Heading"), "Tent");
+    EXPECT_EQ(Text("Header/Rank"), "Level 1");
+    std::map<std::string, int> price;
+    for (const auto& entry : Get<UpgradeBuilding>("Tent").Requirements())
+        price[entry->Key().ToString()] = entry->CurrentAmount();
+
+    for (const auto& [kind, amount] : price) Hold(kind, amount);
+    Hold("Stone", price["Stone"] - 1);
+    RunFor(0.3f);
+    Inspect("Sheet", "upgrade-short");
+    for (const auto& [kind, amount] : price) {
+        const auto* entry = Get<interface::ResourceConsumerRequirementsPanel>("Upgrade/Cost")
+                                .GetEntry(Resource::Create(kind));
+        const Label& label = *entry->Object().GetComponentInChildren<Label>();
+        EXPECT_EQ(label.Text(), std::to_string(amount));
+        EXPECT_EQ(IsRed(label), kind == "Stone") << kind;
+    }
+    EXPECT_FALSE(Lit("Upgrade/UpgradeButton"));
+    Tap("Upgrade/UpgradeButton");
+    EXPECT_EQ(LevelOf("Tent"), 0);
+
+    Hold("Stone", price["Stone"]);
+    RunFor(0.3f);
+    Inspect("Sheet", "upgrade-ready");
+    Tap("Upgrade/UpgradeButton");
+    EXPECT_EQ(Text("Header/Rank"), "Level 2");
+    for (const auto& [kind, amount] : price) EXPECT_EQ(Stock(kind), 0) << kind;
+    EXPECT_FALSE(Lit("Upgrade/UpgradeButton"));
+
+    HoldPlenty();
+    RunFor(0.3f);
+    Tap("Upgrade/UpgradeButton");
+    EXPECT_EQ(Text("Header/Rank"), "Level 3");
+    EXPECT_FALSE(Shows("Upgrade"));
+    RunFor(2);
+    Inspect("Sheet", "upgrade-last");
+    EXPECT_TRUE(Shows("TopLevel"));
+
+    Visit("Tent");
+    EXPECT_FALSE(Shows("Upgrade"));
+    Visit("CampFire1");
+    EXPECT_FALSE(Shows("TopLevel"));
+    EXPECT_EQ(Text("Sheet/Heading"), "Camp Fire");
+    EXPECT_EQ(Text("Header/Rank"), "Level 1");
+    EXPECT_TRUE(Lit("Upgrade/UpgradeButton"))
+        << "the last building's top level must not hide this one's offer";
+
+    Reopen();
+    EXPECT_EQ(LevelOf("Tent"), 2);
+}
+
+TEST_F(ScreensTest, AnAdvertBuysOneUpgradeOnlyWhenWatchedToItsEnd) {
+    Visit("Tent");
+    Tap("Upgrade/AdButton");
+    RunFor(1);
+    Inspect("AdvertCard", "advert");
+    EXPECT_FALSE(Lit("Upgrade/AdButton")) << "the card takes every touch";
+    Tap("CloseAdvertButton");
+    EXPECT_FALSE(Shows("AdvertCard"));
+    RunFor(Larkspan::kAdvertSeconds);
+    EXPECT_EQ(LevelOf("Tent"), 0);
+
+    Hold("Wood", 5);
+    Tap("Upgrade/AdButton");
+    WatchAdvert();
+    EXPECT_EQ(Text("Header/Rank"), "Level 2");
+    EXPECT_EQ(Stock("Wood"), 5);
+    EXPECT_FALSE(Lit("Upgrade/UpgradeButton")) << "the next level has its price again";
+
+    Reopen();
+    EXPECT_EQ(LevelOf("Tent"), 1);
+}
+
+TEST_F(ScreensTest, AThumbLeftOnTheStickDuringAnAdvertDoesNotCostTheReward) {
+    Visit("Tent");
+    const Vec2 thumb = Screen::Size() * Vec2(0.7f, 0.6f);
+    Touch::Press(1, thumb);
+    RunFor(0.2f);
+    Tap("Upgrade/AdButton");
+    Touch::Move(1, thumb - Vec2(0, 100));
+    WatchAdvert();
+    EXPECT_EQ(LevelOf("Tent"), 1);
+    EXPECT_FALSE(TempVars::Instance().GetVariableValue<bool>("HasFreeUpgrade"));
+}
+
+TEST_F(ScreensTest, TheMillHiresWhileThereAreCoinsPlacesAndBeds) {
+    Visit("Lumbermill");
+    const auto& shop = Get<ServantSpawner>("Lumbermill");
+    const int price = shop.Requirements().at(0)->CurrentAmount();
+    Hold("Coin", price - 1);
+    RunFor(0.3f);
+    Inspect("Sheet", "mill-short");
+    EXPECT_EQ(Text("HireButton/Price"), std::to_string(price));
+    EXPECT_TRUE(IsRed("HireButton/Price"));
+    EXPECT_FALSE(Lit("CollectButton"));
+    Tap("HireButton");
+    EXPECT_EQ(ServantBehaviour::Count(), 0);
+
+    HoldPlenty();
+    RunFor(0.3f);
+    Inspect("Sheet", "mill-ready");
+    for (int i = 0; i < 3; ++i) Tap("HireButton");
+    EXPECT_EQ(ServantBehaviour::Count(), 2);
+    EXPECT_EQ(Stock("Coin"), kPlenty - 2 * price);
+    EXPECT_FALSE(IsRed("HireButton/Price")) << "coins are not what is missing";
+    Inspect("Sheet", "mill-full");
+
+    Tap("Upgrade/UpgradeButton");
+    EXPECT_EQ(Text("HireButton/Price"), std::to_string(shop.Requirements().at(0)->CurrentAmount()));
+    EXPECT_FALSE(Lit("HireButton"));
+    EXPECT_THAT(Text("Mill/Room"), HasSubstr("need a tent"));
+    Inspect("Sheet", "mill-no-bed");
+    Build("Tent");
+    Tap("HireButton");
+    EXPECT_EQ(ServantBehaviour::Count(), 3);
+
+    Tap("Upgrade/UpgradeButton");
+    EXPECT_FALSE(Shows("Upgrade"));
+    RunFor(2);
+    Inspect("Sheet", "mill-last");
+    Tap("HireButton");
+    Reopen();
+    EXPECT_EQ(ServantBehaviour::Count(), 4);
+}
+
+TEST_F(ScreensTest, TheMillHandsOverItsStoreOnArrivalAndAtTheButton) {
+    Build("Lumbermill");
+    auto& store = Get<StoredResource>("Lumbermill");
+    store.Increase(12);
+    Visit("Lumbermill");
+    EXPECT_TRUE(RunUntil([] { return Stock("Wood") == 12; }, 5));
+
+    store.Increase(37);
+    RunFor(0.3f);
+    EXPECT_EQ(Text("CollectButton/Price"), "37");
+    EXPECT_EQ(Text("Lumbermill/Bar/Text"), fmt::format("37 / {}", store.Capacity()));
+    Tap("CollectButton");
+    EXPECT_FALSE(Lit("CollectButton"));
+    RunFor(4);
+    EXPECT_EQ(Stock("Wood"), 49);
+    EXPECT_EQ(store.CurrentAmount(), 0);
+}
+
+TEST_F(ScreensTest, EveryMarketTradesBothWaysOnTheTermsThatItShows) {
+    // Neither raiders nor hunger may interfere.
+    Persistents::Instance().SetVariableValue("RepelledScouts", true);
+    Raise("SavePersistents");
+    Reopen();
+    framework::GameConfigs::Instance().SetVariableValue("Consumption_Regular_Player", 0);
+    for (const std::string name : {"WoodMarket", "StoneMarket", "FoodMarket1", "FoodMarket2"}) {
+        SCOPED_TRACE(name);
+        const auto& merchant = Get<Merchant>(name);
+        const std::string goods = merchant.DemandedResource()->Name();
+        const auto trade = [&](const std::string& button, const std::string& given, int price,
+                               const std::string& gained, int yield) {
+            EXPECT_EQ(Text(button + "/Price"), std::to_string(price));
+            EXPECT_EQ(Text(button + "/Yield"), std::to_string(yield));
+            Hold(gained, 0);
+            Hold(given, 2 * price - 1);
+            RunFor(0.2f);
+            EXPECT_FALSE(IsRed(button + "/Price"));
+            for (int i = 0; i < 2; ++i) Tap(button);
+            EXPECT_FALSE(Lit(button));
+            EXPECT_TRUE(IsRed(button + "/Price"));
+            RunFor(3);
+            EXPECT_EQ(Stock(given), price - 1);
+            EXPECT_EQ(Stock(gained), yield);
+        };
+        const auto tradeBothWays = [&] {
+            trade("SellButton", goods, merchant.AmountToBuy(), "Coin", merchant.PaymentInReturn());
+            trade("BuyButton", "Coin", merchant.ReverseAmountToBuy(), goods,
+                  merchant.ReversePaymentInReturn());
+        };
+
+        Visit(name);
+        tradeBothWays();
+        Inspect("Sheet", name + "-short");
+        HoldPlenty();
+        RunFor(0.3f);
+        Inspect("Sheet", name + "-ready");
+        for (int i = 0; i < 2; ++i) Tap("Upgrade/UpgradeButton");
+        EXPECT_FALSE(Shows("Upgrade"));
+        tradeBothWays();
+        Inspect("Sheet", name + "-last");
+    }
+}
+
+TEST_F(ScreensTest, TheBlacksmithsRowsFollowTheCoinsAndTheTools) {
+    for (const char* kind : {"Wood", "Stone", "Blood"}) Own(kind);
+    Visit("Blacksmith");
+    const auto& axe = *autoplay::OwnedTool("Wood");
+    const int price = axe.UpgradeRequirement();
+    Inspect("Sheet", "forge-short");
+    EXPECT_EQ(Text("AxeRow/Name"), "Axe");
+    EXPECT_EQ(Text("AxeRow/Cost"), std::to_string(price));
+    EXPECT_TRUE(IsRed("AxeRow/Cost"));
+    Tap("AxeRow/UpgradeButton");
+    EXPECT_EQ(Text("AxeRow/Level"), "1");
+
+    Hold("Coin", price);
+    RunFor(0.2f);
+    Tap("AxeRow/UpgradeButton");
+    EXPECT_EQ(Text("AxeRow/Level"), "2");
+    EXPECT_EQ(Stock("Coin"), 0);
+    EXPECT_FALSE(Lit("HammerRow/UpgradeButton")) << "the coins are gone for the other rows too";
+
+    HoldPlenty();
+    RunFor(0.2f);
+    Inspect("Sheet", "forge-ready");
+    EXPECT_EQ(Text("FishingRodRow/Caption"), "Not Owned");
+    EXPECT_FALSE(Lit("FishingRodRow/UpgradeButton"));
+    EXPECT_FALSE(Shows("FishingRodRow/AdButton"));
+    Tap("AxeRow/UpgradeButton");
+    EXPECT_EQ(Text("AxeRow/Caption"), "Max");
+    EXPECT_FALSE(Lit("AxeRow/UpgradeButton"));
+    EXPECT_FALSE(Shows("AxeRow/Cost"));
+    EXPECT_FALSE(Shows("AxeRow/AdButton"));
+    Inspect("Sheet", "forge-max");
+
+    Own("Fish");
+    Own("Meat");
+    Visit("Blacksmith");
+    const std::map<std::string, std::string> rows{{"PickAxeRow", "Stone"},
+                                                  {"HammerRow", "Construction"},
+                                                  {"FishingRodRow", "Fish"},
+                                                  {"HuntingBowRow", "Meat"},
+                                                  {"LongbowRow", "Blood"}};
+    for (const auto& [row, kind] : rows) {
+        Tap(row + "/UpgradeButton");
+        EXPECT_EQ(autoplay::OwnedTool(kind)->CurrentLevel(), 1) << row;
+    }
+    for (int i = 0; i < 2; ++i) Tap("Upgrade/UpgradeButton");
+    RunFor(2);
+    Inspect("Sheet", "forge-last");
+
+    const int coins = Stock("Coin");
+    Reopen();
+    EXPECT_EQ(autoplay::OwnedTool("Wood")->CurrentLevel(), 2);
+    EXPECT_EQ(Stock("Coin"), coins);
+}
+
+TEST_F(ScreensTest, AnAdvertUpgradesOnlyTheToolThatItWasWatchedFor) {
+    Own("Wood");
+    Visit("Blacksmith");
+    Tap("HammerRow/AdButton");
+    Tap("CloseAdvertButton");
+    Tap("AxeRow/AdButton");
+    WatchAdvert();
+    EXPECT_EQ(Text("AxeRow/Level"), "2");
+    EXPECT_EQ(Text("HammerRow/Level"), "1");
+    EXPECT_EQ(Stock("Coin"), 0);
+    EXPECT_FALSE(Lit("AxeRow/UpgradeButton"));
+    EXPECT_FALSE(Lit("Upgrade/UpgradeButton"));
+
+    Reopen();
+    EXPECT_EQ(autoplay::OwnedTool("Wood")->CurrentLevel(), 1);
+}
+
+TEST_F(ScreensTest, AGoldenToolIsDeclinedGivenUpOrEarned) {
+    const auto extraSpeed = [] {
+        return TempVars::Instance().GetVariableValue<float>("AdditionalMovementSpeed");
+    };
+    const auto gone = [] { return !CollectableGoldenTool::Current(); };
+
+    FindGolden("goldenHammer");
+    EXPECT_THAT(Text("GoldenOffer/Offer"), HasSubstr("Swing"));
+    Inspect("GoldenOffer", "golden-hammer");
+    Tap("DeclineButton");
+    EXPECT_FALSE(Shows("GoldenOffer"));
+    EXPECT_TRUE(gone());
+
+    FindGolden("goldenHaste");
+    Tap("AcceptButton");
+    Tap("CloseAdvertButton");
+    EXPECT_FALSE(Shows("GoldenOffer"));
+    EXPECT_TRUE(RunUntil(gone, 11));
+    EXPECT_EQ(extraSpeed(), 0);
+
+    FindGolden("goldenHaste");
+    EXPECT_THAT(Text("GoldenOffer/Offer"), HasSubstr("boots"));
+    Inspect("GoldenOffer", "golden-boots");
+    Tap("AcceptButton");
+    WatchAdvert();
+    RunFor(12);
+    ASSERT_FALSE(gone());
+    EXPECT_TRUE(CollectableGoldenTool::Current()->IsActive());
+    EXPECT_GT(extraSpeed(), 0);
+    Inspect("Hud", "golden-bonus");
+    EXPECT_TRUE(RunUntil(gone, 120));
+    EXPECT_EQ(extraSpeed(), 0);
+}
+
+TEST_F(ScreensTest, AnOfferAndASheetShareTheScreen) {
+    FindGolden("goldenHammer");
+    Visit("Blacksmith");
+    Inspect("GoldenOffer", "golden-at-forge");
+    EXPECT_FALSE(
+        Overlap(Get<RectTransform>("Sheet").ScreenRect(), Get<RectTransform>("GoldenOffer").ScreenRect()));
+}
+
+TEST_F(ScreensTest, TheWaveTimerCountsDownToAFightThatClosesTheSheet) {
+    HoldPlenty();
+    Hold("Meat", 4);
+    Hold("Fish", 12);
+    Hold("Food", -5);
+    Visit("Tent");
+    EXPECT_FALSE(Shows("WaveTimer"));
+    auto& wave = Get<agents::EnemyWave>("Scouts");
+    int seconds = 0;
+    Subscription listening;
+    wave.ObserveCountdownStarted().Subscribe(listening.Begin(),
+                                             [&](auto started) { seconds = Truncate(started.Countdown); });
+    wave.StartTimer();
+    RunFor(0.8f);
+    EXPECT_TRUE(Shows("Hud/WaveWarning"));
+    EXPECT_EQ(Text("Hud/WaveWarning/Text"), "Raiders are coming!");
+    Inspect("Hud", "wave-warning");
+
+    RunFor(10);
+    EXPECT_FALSE(Shows("Hud/WaveWarning"));
+    EXPECT_EQ(Text("WaveTimer/Text"), fmt::format("{:02}:{:02}", (seconds - 11) / 60, (seconds - 11) % 60));
+    EXPECT_NEAR(Get<ProgressBar>("WaveTimer/Bar").Progress(), 1 - 10.8f / static_cast<float>(seconds), 0.02f);
+    Inspect("Hud", "wave-timer");
+
+    ASSERT_TRUE(RunUntil(autoplay::WaveIsOn, static_cast<float>(seconds)));
+    RunFor(1);
+    EXPECT_FALSE(Shows("WaveTimer"));
+    EXPECT_FALSE(Shows("Sheet"));
+    EXPECT_TRUE(Shows("Enemies"));
+    EXPECT_THAT(Text("Enemies/Text"), StartsWith(std::to_string(wave.TotalSoldier())));
+    Inspect("Hud", "wave-fight");
+
+    ASSERT_TRUE(RunUntil([] {
+        for (auto* health : Scenes::FindAll<gathering::Health>()) {
+            if (health->Object().Tag() == "Enemy" && health->CurrentAmount() > 0)
+                health->Reduce(health->CurrentAmount());
+        }
+        return Shows("Victory");
+    }));
+    RunFor(0.5f);
+    EXPECT_FALSE(Shows("Enemies"));
+    Inspect("Hud", "wave-won");
+    EXPECT_TRUE(RunUntil([] { return Lit("Upgrade/UpgradeButton"); }, 2));
+}
+
+TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
+    Own("Fish");
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("NewTool"));
+    EXPECT_EQ(Text("NewTool/Text"), "Fishing Rod");
+    Inspect("Hud", "new-tool");
+
+    gathering::MainPlayerCharacter::Instance().Character().Die();
+    RunFor(1.7f);
+    EXPECT_TRUE(Shows("Defeat"));
+    EXPECT_EQ(Text("Life/Text"), "0");
+    Inspect("Hud", "defeat");
+    ASSERT_TRUE(RunUntil([] { return Get<CanvasGroup>("Loading").Alpha() == 1; }));
+    Inspect("Loading", "loading");
+    Land();
+    EXPECT_FALSE(Shows("Defeat"));
+}
+
+TEST_F(ScreensTest, ANewGameShowsHowToMoveUntilTheFirstDrag) {
+    settings.dataFolder = dataFolder / "new";
+    Reopen();
+    EXPECT_TRUE(Shows("DragHint"));
+    Inspect("Hud", "first-sight");
+    WalkAway();
+    EXPECT_FALSE(Shows("DragHint"));
+    Reopen();
+    EXPECT_FALSE(Shows("DragHint"));
+}
+
+TEST_F(ScreensTest, TheLastShipBringsTheClosingCardAndLifeGoesOn) {
+    Build("Ship");
+    Figure().SetPosition(Flat(Get<Collider>("Gangway").WorldBounds().Center()) + kUp * 0.1f);
+    RunFor(2);
+    ASSERT_TRUE(Shows("ClosingCard"));
+    Inspect("ClosingCard", "closing");
+    Tap("StayButton");
+    RunFor(3);
+    EXPECT_FALSE(Shows("ClosingCard"));
+
+    const Vec3 aboard = Figure().Position();
+    WalkAway();
+    EXPECT_GT(glm::distance(Figure().Position(), aboard), 0.5f);
+    Reopen();
+    EXPECT_TRUE(autoplay::IsFinished());
+}
+
+}  // namespace
