@@ -23,6 +23,7 @@
 #include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/characters/Player.h"
 #include "gathering/characters/Tool.h"
+#include "gathering/influence/NullInfluencer.h"
 #include "gathering/resources/Health.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
@@ -52,6 +53,11 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 bool Overlap(const Rect& a, const Rect& b) {
     const Vec2 depth = (a.size + b.size) * 0.5f - glm::abs(a.Center() - b.Center());
     return std::min(depth.x, depth.y) > 1;
+}
+
+void Strike(gathering::Health& health) {
+    Resource blow(health.Key(), health.CurrentAmount());
+    health.OnInfluenced(gathering::NullInfluencer::Instance(), &blow);
 }
 
 /// The shipped game on its last island, worked by touches. With ORVELLE_SHOTS set to a folder, each `Inspect`
@@ -536,8 +542,7 @@ TEST_F(ScreensTest, TheWaveTimerCountsDownToAFightThatClosesTheSheet) {
 
     ASSERT_TRUE(RunUntil([] {
         for (auto* health : Scenes::FindAll<gathering::Health>()) {
-            if (health->Object().Tag() == "Enemy" && health->CurrentAmount() > 0)
-                health->Reduce(health->CurrentAmount());
+            if (health->Object().Tag() == "Enemy" && health->CurrentAmount() > 0) Strike(*health);
         }
         return Shows("Victory");
     }));
@@ -554,7 +559,7 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
     EXPECT_EQ(Text("NewTool/Text"), "Fishing Rod");
     Inspect("Hud", "new-tool");
 
-    gathering::MainPlayerCharacter::Instance().Character().Die();
+    Strike(Figure().RequireComponent<gathering::Health>());
     RunFor(1.7f);
     EXPECT_TRUE(Shows("Defeat"));
     EXPECT_EQ(Text("Life/Text"), "0");
