@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "agents/waves/EnemyWave.h"
 #include "agents/wildlife/AnimalNest.h"
@@ -10,6 +11,7 @@
 #include "framework/blackboards/Persistents.h"
 #include "gathering/characters/CollectableTool.h"
 #include "gathering/characters/Player.h"
+#include "gathering/persistence/Persistent.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "support/GameTest.h"
 
@@ -105,6 +107,15 @@ TEST_P(EachIslandTest, EveryStageCanBeReachedAndPaidFor) {
     EXPECT_THAT(Scenes::FindAll<gathering::CollectableTool>(), testing::IsEmpty());
     ExpectAllReachable<buildings::Building>();
     ExpectAllReachable<CollectableInteractableResource>();
+}
+
+TEST_P(EachIslandTest, NoTwoSitesShareASaveKey) {
+    Land(GetParam());
+    std::set<std::string> keys;
+    for (const auto* site : Scenes::FindAll<buildings::Building>(engine::Search::IncludeInactive)) {
+        const std::string key = site->Object().RequireComponent<gathering::PersistentWithId>().Key();
+        EXPECT_TRUE(keys.insert(key).second) << site->Path() << " also saves as " << key;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, EachIslandTest, testing::Values(1, 2, 3));
