@@ -50,7 +50,14 @@ void Batches::Fill(const DrawList& list) {
     for (Batch* batch : {&opaque, &marked, &outlines, &silhouettes, &ghosts, &translucent}) batch->clear();
     shadowPoints.clear();
     shadowIndices.clear();
-    for (const DrawList::Solid& solid : list.solids) Add(solid, list);
+
+    // From near to far, so that fewer hidden pixels are shaded.
+    std::vector<std::pair<float, std::size_t>> order;
+    for (const DrawList::Solid& solid : list.solids) {
+        order.emplace_back(DistanceSquared(solid.transform[3], list.viewpoint.position), order.size());
+    }
+    std::ranges::sort(order);
+    for (const auto& [distance, index] : order) Add(list.solids[index], list);
 }
 
 void Batches::Add(const DrawList::Solid& solid, const DrawList& list) {

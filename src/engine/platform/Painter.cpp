@@ -38,9 +38,9 @@ void Painter::Draw(const DrawList& list, const Overlay& overlay) {
 }
 
 Bitmap Painter::Photograph(const Sprite& sprite, int pixels) {
-    const gl::Target film(glm::ivec2(4 * pixels), 1);
+    const gl::Target film(glm::ivec2(2 * pixels), 1);
     world.Draw(sprite.Portrait(static_cast<float>(film.Size().x)), film);
-    return film.Read().Halved().Halved();
+    return film.Read().Halved();
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/platform/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/Error.h"
 
@@ -20,10 +22,21 @@ glm::ivec2 FitDisplay(glm::ivec2 size) {
     return glm::round(Vec2(size) * std::min({fit.x, fit.y, 1.0f}));
 }
 
+/// A software renderer frees and takes megabytes in every frame. Handing them back to the system each time
+/// costs more than all of our own work on the frame.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKept = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKept);
+    mallopt(M_TRIM_THRESHOLD, 2 * kKept);
+#endif
+}
+
 }  // namespace
 
 struct Window::Parts {
     Parts() {
+        KeepFreedMemory();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // Otherwise each touch would arrive a second time, as the mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -55,10 +68,13 @@ struct Window::Parts {
 };
 
 Window::Window(const char* title, glm::ivec2 size) : parts(std::make_unique<Parts>()) {
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Wayland cannot run without this folder, and would say so in a line of its own.
+    if (!chosen && !std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     // Left to itself, SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
     const bool shows = driver != "offscreen" && driver != "dummy" && driver != "evdev";
-    if (driver.empty() || !(shows || SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    if (driver.empty() || !(shows || chosen)) {
         throw Error("there is no display to open a window on");
     }
     parts->Open(title, FitDisplay(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

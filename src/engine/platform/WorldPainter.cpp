@@ -23,7 +23,6 @@ constexpr float kFinestShadowTexel = 0.055f;
 constexpr float kHighestReceiver = 6;
 /// All movement of the water repeats after this many seconds.
 constexpr double kWaterPeriod = 20;
-constexpr int kOutlineCopies = 12;
 /// Only what lies this many metres in front of a figure brings out its silhouette; grass at its feet does
 /// not.
 constexpr float kSilhouetteGap = 0.9f;
@@ -72,7 +71,6 @@ void WorldPainter::Draw(const DrawList& list, const gl::Target& target) {
     target.Bind();
     gl::Clear(list.daylight.fog);
 
-    // Roughly from near to far, so that hidden pixels are not shaded.
     UseLit(solidProgram, list);
     DrawBatch(batches.opaque);
     if (list.terrain) DrawTerrain(list);
@@ -172,7 +170,9 @@ void WorldPainter::DrawMarks(const DrawList& list) {
     flatProgram.Use();
     flatProgram.Set("toScreen", list.viewpoint.ViewProjection());
     flatProgram.Set("eye", list.viewpoint.position);
-    flatProgram.Set("turnPerCopy", 2 * kPi / kOutlineCopies);
+    // Enough for a thick outline to round a sharp corner smoothly.
+    const int copies = std::clamp(Truncate(3 * list.outlineWidth), 8, 40);
+    flatProgram.Set("turnPerCopy", 2 * kPi / static_cast<float>(copies));
 
     gl::Begin({.depth = Depth::Farther, .writesDepth = false});
     flatProgram.Set("spread", Vec2());
@@ -182,7 +182,7 @@ void WorldPainter::DrawMarks(const DrawList& list) {
     gl::Begin({.writesDepth = false});
     flatProgram.Set("spread", 2 * list.outlineWidth / list.viewpoint.size);
     flatProgram.Set("forward", 0.0f);
-    DrawBatch(batches.outlines, kOutlineCopies);
+    DrawBatch(batches.outlines, copies);
 }
 
 void WorldPainter::UseLit(const gl::Program& program, const DrawList& list) const {
