@@ -7,7 +7,7 @@ game_packages=(
     libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
     libsqlite3-dev libcurl4-openssl-dev ca-certificates
 )
-development_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+development_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 check_packages=(clang-format)
 
 # Prints those of the given packages that are not installed.

@@ -1,0 +1,209 @@
+#include "agents/servants/ServantBehaviour.h"
+#include "agents/waves/EnemyWave.h"
+#include "agents/waves/EnemyWaveTimer.h"
+#include "autoplay/Hands.h"
+#include "autoplay/Run.h"
+#include "autoplay/Survey.h"
+#include "buildings/sites/Building.h"
+#include "buildings/usable/Storage.h"
+#include "buildings/usable/UpgradeBuilding.h"
+#include "engine/reactive/Application.h"
+#include "framework/blackboards/Accessors.h"
+#include "framework/blackboards/Persistents.h"
+#include "gathering/characters/MainPlayerCharacter.h"
+#include "gathering/characters/Player.h"
+#include "gathering/resources/Health.h"
+#include "staging/Staging.h"
+#include "support/GameTest.h"
+
+/// Stories on the shipped islands.
+namespace {
+
+using namespace staging;
+using agents::ServantBehaviour;
+using autoplay::Stock;
+using autoplay::WaveIsOn;
+using engine::Vec3;
+using gathering::MainPlayerCharacter;
+
+struct IslandTest : GameTest {
+    static bool Flag(const char* name) {
+        return framework::Persistents::Instance().GetVariableValue<bool>(name);
+    }
+    static const agents::EnemyWaveTimer& Countdown() {
+        return *framework::TempVars::Instance().GetVariableValue<agents::EnemyWaveTimer*>(
+            "CurrentEnemyWaveTimer");
+    }
+    static int Stored(const char* mill) { return Get<buildings::StoredResource>(mill).CurrentAmount(); }
+
+    void QuitAndResume() {
+        engine::Application::Quit();
+        Restart();
+        Launch();
+    }
+};
+
+TEST_F(IslandTest, ATowerShootsOnlyOnceBuiltAndBeatsAWaveAlone) {
+    BeginOnIsland(2, false);
+    Launch();
+    Build("Lumbermill");
+    PlaceFigure({5, 0, 7});
+    MainPlayerCharacter::Instance().SetCurrentHealth(1000);
+    Populate("templates/enemies/soldier", 1, {8, 0, -6}, 0);
+    RunFor(15);
+    EXPECT_EQ(Get<gathering::Health>("Soldier").CurrentAmount(), 30);
+    EXPECT_LT(MainPlayerCharacter::Instance().CurrentHealth(), 1000);
+
+    Build("Tower1");
+    ASSERT_TRUE(RunUntil(WaveIsOn, 60));
+    EXPECT_TRUE(RunUntil([] { return Flag("PassedFirstEnemyWave"); }, 60));
+    EXPECT_FALSE(WaveIsOn());
+
+    QuitAndResume();
+    RunFor(60);
+    EXPECT_TRUE(Countdown().IsDummyTimer() && !WaveIsOn()) << "a beaten wave came again";
+}
+
+TEST_F(IslandTest, AChainOfWavesFindsItsWayRoundTheWallsAndSurvivesARestart) {
+    BeginOnIsland(3, false);
+    Tune("Persistents", "RepelledScouts", true);
+    Launch();
+    Build("Tower3");
+    PlaceFigure({1, 0, -5.5f});
+    const auto wins = [this](const char* flag) {
+        return RunUntil(
+            [flag] {
+                MainPlayerCharacter::Instance().SetCurrentHealth(100);
+                return Flag(flag);
+            },
+            330);
+    };
+    GiveTool("Blood");
+    EXPECT_TRUE(wins("ClearedArea"));
+    EXPECT_TRUE(wins("SecuredArea"));
+    QuitAndResume();
+    EXPECT_TRUE(wins("BrokeSiege"));
+}
+
+TEST_F(IslandTest, AHuntYieldsMeatAndTheNestRefills) {
+    BeginOnIsland(3);
+    Launch();
+    GiveTool("Meat");
+    const auto deer = [] {
+        return std::ranges::count(engine::Scenes::FindAll<gathering::Health>(), "Deer",
+                                  [](auto* health) { return health->Object().Name(); });
+    };
+    PlaceFigure({-14.5f, 0, 8.5f});
+    ASSERT_TRUE(RunUntil([] { return Stock("Meat") >= 3; }, 60));
+    PlaceFigure({0, 0, 4});
+    ASSERT_TRUE(RunUntil([&] { return deer() < 3; }, 3));
+    EXPECT_TRUE(RunUntil([&] { return deer() == 3; }, 120));
+}
+
+TEST_F(IslandTest, WolvesKillAnUnarmedPlayerWhoStartsAgainWithoutGoods) {
+    BeginOnIsland(3);
+    Launch();
+    Build("Bridge2");
+    Give("Wood", 50);
+    gathering::Player::Instance().Spend(gathering::ResourceKey("Food"), 100);
+    PlaceFigure({-9, 0, 41});
+    ASSERT_TRUE(RunUntil([] { return !autoplay::IsPlaying(); }, 90));
+    AwaitPlay();
+
+    EXPECT_EQ(Stock("Wood"), 0);
+    EXPECT_EQ(MainPlayerCharacter::Instance().CurrentHealth(), 100);
+    EXPECT_LT(glm::distance(autoplay::Figure().Position(), Find("ArrivalPosition").Position()), 0.1f);
+    EXPECT_TRUE(Get<buildings::Building>("Bridge2").Built());
+    EXPECT_FALSE(framework::TempVars::Instance().GetVariableValue<bool>("PlayerDied"));
+    autoplay::Play({.minutes = 0.2});
+    EXPECT_TRUE(autoplay::OwnedTool("Wood"));
+}
+
+TEST_F(IslandTest, ServantsWaitAtAFullStorageAndGoOnWhenThereIsRoom) {
+    BeginOnIsland(2);
+    Launch();
+    Build("Lumbermill");
+    Populate("templates/servants/woodcutter", 2, {-7, 0, -1}, 1);
+    ASSERT_TRUE(RunUntil([] { return Stored("Lumbermill") == 60; }, 200));
+    RunFor(40);
+    EXPECT_EQ(Find("Woodcutter/Back").ChildCount(), 1u + 6) << "the second stack, and a full load";
+    EmptyStorages();
+    EXPECT_TRUE(RunUntil([] { return Stored("Lumbermill") > 12; }, 40));
+}
+
+TEST_F(IslandTest, ARestartFindsEverythingAsItWas) {
+    BeginOnIsland(3, false);
+    Tune("GameConfigs", "Player_AutoRegenerate", false);
+    Launch();
+    Build("Tower1");
+    auto& stock = gathering::Player::Instance();
+    for (const char* kind : {"Wood", "Stone", "Coin"}) Give(kind, 500);
+    Get<buildings::UpgradeBuilding>("Lumbermill").Consume(stock, nullptr);
+    const gathering::Resource swing(gathering::ResourceKey("Construction"), 25);
+    Get<buildings::Building>("WoodenDoor1").Consume(stock, &swing);
+    RunFor(25);
+    Get<buildings::StoredResource>("Lumbermill").SetAmount(80);
+    Populate("templates/servants/stonecutter", 3, {15, 0, -9}, 2);
+    PlaceFigure({-3, 0, 16});
+    MainPlayerCharacter::Instance().SetCurrentHealth(37);
+    Step();
+    const int wood = Stock("Wood");
+    const float remaining = Countdown().remaining.Get();
+    engine::Application::Quit();
+
+    // A quit while loading must not save the empty scene over it.
+    Restart();
+    engine::Scenes::LoadFirst("Game");
+    Step(15);
+    QuitAndResume();
+
+    EXPECT_EQ(Stock("Wood"), wood);
+    EXPECT_EQ(
+        Get<buildings::Building>("WoodenDoor1").GetRemainingRequirement(gathering::Resource::Create("Wood")),
+        65);
+    EXPECT_EQ(Get<buildings::UpgradeBuilding>("Lumbermill").CurrentLevel(), 1);
+    EXPECT_EQ(Stored("Lumbermill"), 80);
+    EXPECT_EQ(ServantBehaviour::CountOfResource(gathering::Resource::Create("Stone")), 3);
+    EXPECT_LT(glm::distance(autoplay::Figure().Position(), Vec3(-3, 0, 16)), 0.1f);
+    EXPECT_EQ(MainPlayerCharacter::Instance().CurrentHealth(), 37);
+    EXPECT_FALSE(Find("Tower2").IsActive());
+    ASSERT_TRUE(RunUntil([] { return !Countdown().IsDummyTimer(); }));
+    EXPECT_NEAR(Countdown().remaining.Get(), remaining, 0.1f);
+}
+
+TEST_F(IslandTest, AKillWhileSailingLeavesThePlayerWhollyOnTheNextIsland) {
+    BeginOnIsland(2);
+    Launch();
+    BuildEverything();
+    Give("Stone", 33);
+    PlaceFigure(Find("Gangway").Position());
+    ASSERT_TRUE(RunUntil([] { return !autoplay::IsPlaying(); }, 1));
+    Restart();
+    Launch();
+    EXPECT_EQ(autoplay::Island(), 3);
+    EXPECT_EQ(Stock("Stone"), 33);
+    EXPECT_TRUE(Flag("CompletedSmallIslands"));
+    EXPECT_LT(glm::distance(autoplay::Figure().Position(), Find("ArrivalPosition").Position()), 0.1f);
+}
+
+TEST_F(IslandTest, TheFigureCannotLeaveTheShoreOrCrossAnUnbuiltBridge) {
+    BeginOnIsland(2);
+    Launch();
+    // In every stage: a site that is not on offer yet must not leave a gap.
+    for (const char* stage : {"", "Lumbermill"}) {
+        if (*stage) Build(stage);
+        PlaceFigure({4, 0, 9});
+        autoplay::Hands hands;
+        for (int frame = 0; frame < 240; ++frame) {
+            hands.Steer(engine::kForward);
+            Step();
+        }
+        hands.LetGo();
+        Step();
+        EXPECT_GT(autoplay::Figure().Position().z, 10.5f);
+        EXPECT_LT(autoplay::Figure().Position().z, 13.5f);
+        EXPECT_GT(autoplay::Figure().Position().y, -0.05f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+
+#include "autoplay/Run.h"
+#include "autoplay/Survey.h"
+#include "buildings/sites/Building.h"
+#include "engine/core/Faults.h"
+#include "engine/storage/Preferences.h"
+#include "gathering/characters/Character.h"
+#include "gathering/resources/CollectableInteractableResource.h"
+#include "staging/Staging.h"
+#include "support/Files.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+/// The bot on the shipped game.
+namespace {
+
+using autoplay::Stock;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+struct PlayTest : GameTest {
+    /// Plays until the site stands and nothing is in the air, and tells how much wood was paid on the way.
+    int WoodPaidFor(const char* site) {
+        int gained = 0;
+        engine::Subscription counting;
+        autoplay::Figure().RequireComponent<gathering::Character>().ObserveGainedResource().Subscribe(
+            counting.Begin(), [&](const engine::Handle<gathering::IResource>& packet) {
+                if (packet->Key().ToString() == "Wood") gained += packet->CurrentAmount();
+            });
+        const auto& building = Get<buildings::Building>(site);
+        autoplay::Play({.minutes = 2, .until = [&] { return building.Built(); }});
+        EXPECT_TRUE(building.Built());
+        return gained - Stock("Wood");
+    }
+};
+
+TEST_F(PlayTest, GoodsAreConservedInEachConstructionModeAndSlide) {
+    for (const bool pouring : {false, true}) {
+        settings.dataFolder = dataFolder / (pouring ? "pouring" : "hammer");
+        Restart();
+        staging::Tune("GameConfigs", "ConstructWithResourcePouring", pouring);
+        staging::Tune("GameConfigs", "ResourcePouring_SlideType",
+                      engine::Json::Object{{"SlideType", pouring ? "SlideToCharacter" : "SlideToUI"}});
+        staging::Launch();
+        EXPECT_EQ(WoodPaidFor("CampFire1"), 15) << pouring;
+    }
+}
+
+TEST_F(PlayTest, TheSameSeedPlaysTheSameGame) {
+    const auto play = [this](const char* folder, std::uint64_t seed) {
+        settings.dataFolder = dataFolder / folder;
+        settings.seed = seed;
+        Restart();
+        staging::Launch();
+        return autoplay::Play({.seed = seed, .minutes = 3}).stateHash;
+    };
+    const std::uint64_t first = play("a", 5);
+    EXPECT_EQ(play("b", 5), first);
+    EXPECT_NE(play("c", 6), first);
+}
+
+TEST_F(PlayTest, TheBotPaysTheServedPrice) {
+    LoopbackServer server;
+    server.Serve(ReadFile(std::filesystem::canonical(settings.assetFolder) / "../docs/remote-config.json"));
+    settings.configUrl = server.Url();
+    settings.waitForServer = true;
+    Restart();
+    staging::Launch();
+    EXPECT_EQ(WoodPaidFor("CampFire1"), 6);
+}
+
+TEST_F(PlayTest, TheGameStartsWhateverTheServerAndTheStoredListAre) {
+    LoopbackServer server;
+    server.ServeRaw("");
+    settings.configUrl = server.Url();
+    engine::Preferences::SetString("Persistents", "[{\"name\": ");
+    engine::Preferences::Flush();
+    Restart();
+    staging::Launch();
+    EXPECT_THAT(engine::Faults::TakeNotices(), Contains(HasSubstr("could not all be read")));
+    EXPECT_EQ(autoplay::Island(), 1);
+}
+
+TEST_F(PlayTest, DebtsAndFelledTreesAreNoDeadEnd) {
+    staging::Launch();
+    staging::Give("Food", -600);
+    staging::Give("Wood", -30);
+    for (auto* source : engine::Scenes::FindAll<gathering::CollectableInteractableResource>())
+        source->SetAmount(0);
+    autoplay::Play({.minutes = 8, .until = [] { return autoplay::Island() == 2; }});
+    EXPECT_EQ(autoplay::Island(), 2);
+}
+
+}  // namespace
