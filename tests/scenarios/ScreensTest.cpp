@@ -13,6 +13,7 @@
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/Larkspan.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,9 @@ using gathering::CollectableGoldenTool;
 using gathering::Resource;
 
 constexpr glm::ivec2 kScreens[] = {{1080, 2340}, {1280, 720}, Screen::kDefaultSize};
+/// Pixels that the tallest one loses at its top and bottom.
+constexpr float kNotch = 100;
+constexpr float kBar = 48;
 constexpr int kPlenty = 900;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -84,6 +88,11 @@ protected:
         Restart();
         Scenes::LoadFirst("Game");
         Land();
+    }
+
+    void StartAfresh() {
+        settings.dataFolder = dataFolder / "new";
+        Reopen();
     }
 
     static void Hold(const std::string& kind, int amount) {
@@ -162,6 +171,7 @@ protected:
             const std::string name = fmt::format("{}-{}x{}", state, size.x, size.y);
             SCOPED_TRACE(name);
             Screen::Resize(size);
+            if (size.y > 2 * size.x) Screen::SetSafeArea({{0, kBar}, Vec2(size) - Vec2(0, kBar + kNotch)});
             Step();
             CheckLayout(Find(path));
             if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
@@ -187,6 +197,7 @@ private:
 
         const auto buttons = panel.GetComponentsInChildren<Button>();
         for (const Button* button : buttons) {
+            EXPECT_TRUE(Encloses(Screen::SafeArea(), button->ScreenRect())) << button->Path();
             const Vec2 dp = button->ScreenRect().size / Screen::PixelsPerDp();
             EXPECT_GT(std::min(dp.x, dp.y), Button::kSmallestTargetDp - 0.1f) << button->Path();
             for (const auto* part : button->Object().GetComponentsInChildren<RectTransform>())
@@ -349,6 +360,14 @@ TEST_F(ScreensTest, TheMillHandsOverItsStoreOnArrivalAndAtTheButton) {
     RunFor(4);
     EXPECT_EQ(Stock("Wood"), 49);
     EXPECT_EQ(store.CurrentAmount(), 0);
+
+    Visit("Quarry");
+    Get<StoredResource>("Quarry").Increase(45);
+    RunFor(0.3f);
+    EXPECT_EQ(Get<Image>("CollectButton/Goods").GetSprite()->Name(), "stone");
+    Inspect("Sheet", "quarry");
+    Tap("CollectButton");
+    EXPECT_TRUE(RunUntil([] { return Stock("Stone") == 45; }, 5));
 }
 
 TEST_F(ScreensTest, EveryMarketTradesBothWaysOnTheTermsThatItShows) {
@@ -571,14 +590,30 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
 }
 
 TEST_F(ScreensTest, ANewGameShowsHowToMoveUntilTheFirstDrag) {
-    settings.dataFolder = dataFolder / "new";
-    Reopen();
+    StartAfresh();
     EXPECT_TRUE(Shows("DragHint"));
     Inspect("Hud", "first-sight");
     WalkAway();
     EXPECT_FALSE(Shows("DragHint"));
     Reopen();
     EXPECT_FALSE(Shows("DragHint"));
+}
+
+TEST_F(ScreensTest, AnInterstitialSparesTheTutorialAndHoldsALaterVoyage) {
+    StartAfresh();
+    RunFor(301);
+    Raise("Sail");
+    RunFor(1);
+    EXPECT_FALSE(Shows("AdvertCard"));
+    Land();
+
+    Raise("Sail");
+    RunFor(1);
+    ASSERT_TRUE(Shows("AdvertCard"));
+    EXPECT_THAT(Text("AdvertCard/Terms"), Not(HasSubstr("reward")));
+    Tap("CloseAdvertButton");
+    Land();
+    EXPECT_EQ(autoplay::Island(), 3);
 }
 
 TEST_F(ScreensTest, TheLastShipBringsTheClosingCardAndLifeGoesOn) {
