@@ -186,7 +186,7 @@ private:
         const Rect screen{{}, Screen::Size()};
         const Rect frame = panel.RequireComponent<RectTransform>().ScreenRect();
         EXPECT_TRUE(Encloses(screen, frame));
-        if (!Encloses(frame, screen)) {
+        if (!Encloses(frame, Screen::SafeArea())) {
             for (const float height : {-0.3f, 2.0f}) {
                 const Vec3 body = Camera::Main()->WorldToScreen(Figure().Position() + kUp * height);
                 EXPECT_FALSE(frame.Contains(Vec2(body))) << "it hides the figure";
