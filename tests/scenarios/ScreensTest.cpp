@@ -25,6 +25,7 @@
 #include "gathering/characters/Player.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/influence/NullInfluencer.h"
+#include "gathering/persistence/Persistency.h"
 #include "gathering/resources/Health.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
@@ -412,6 +413,23 @@ TEST_F(ScreensTest, EveryMarketTradesBothWaysOnTheTermsThatItShows) {
         tradeBothWays();
         Inspect("Sheet", name + "-last");
     }
+}
+
+TEST_F(ScreensTest, ATradeIsSavedThoughThePlayerWalksOffAtOnce) {
+    using Amounts = std::map<std::string, int>;
+    Visit("WoodMarket");
+    Hold("Wood", kPlenty);
+    Hold("Coin", 0);
+    // Just after a regular save, so that the next one comes too late to help.
+    ASSERT_TRUE(RunUntil(
+        [] { return gathering::Persistency::Load("PlayerResource", Amounts())["Wood"] == kPlenty; }));
+    const int yield = Get<Merchant>("WoodMarket").PaymentInReturn();
+
+    Tap("SellButton");
+    WalkAway();
+    RunFor(2);
+    Reopen();
+    EXPECT_EQ(Stock("Coin"), yield);
 }
 
 TEST_F(ScreensTest, TheBlacksmithsRowsFollowTheCoinsAndTheTools) {
