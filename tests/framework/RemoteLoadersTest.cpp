@@ -1,3 +1,4 @@
+#include "buildings/costs/CostBlackboards.h"
 #include "buildings/costs/RequirementPair.h"
 #include "engine/core/Faults.h"
 #include "engine/scene/Scenes.h"
@@ -119,6 +120,22 @@ TEST_F(RemoteLoadersTest, EachIslandGetsItsOwnPricesFromTheOneFetch) {
         Find("Costs").DestroyNow();
     }
     EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(RemoteLoadersTest, ACostAccessorTellsOnceOfItsOwnLoaderWhetherAskedEarlyOrLate) {
+    server.Serve("{}");
+    AddLoader("BuildingRequirements", kMill, kGame);
+    AddLoader("BuildingUpgradeRequirements", "", R"({ "type": "OrvelleRemoteConfig", "enabled": false })");
+    std::string heard;
+    const auto listen = [&](const Stream<>& fetched, char letter) {
+        fetched.Subscribe(Lifespan::OfRuntime(), [&heard, letter] { heard += letter; });
+    };
+    listen(buildings::BuildingRequirements::FetchRemoteConfig(), 'e');
+    listen(buildings::BuildingUpgradeRequirements::FetchRemoteConfig(), 'u');
+    EXPECT_EQ(heard, "");
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    listen(buildings::BuildingRequirements::FetchRemoteConfig(), 'l');
+    EXPECT_EQ(heard, "el");
 }
 
 TEST_F(RemoteLoadersTest, LoadersReportDoneWhateverGoesWrong) {

@@ -177,6 +177,8 @@ TEST_F(PanelsTest, AnUpgradeThatHasBecomeUnaffordableIsRefusedWithoutAFault) {
     Tap("Buy");
     Get<UpgradeView>("Buy").OnUpgradeWithAdButtonClick();
     EXPECT_THAT((std::array{MillLevel(), Held("Wood"), Held("Stone")}), ElementsAre(0, 9, 5));
+    EXPECT_EQ(Shown("Cost"), "10 5");
+    Get<UpgradeView>("Buy").Rebuild();
     EXPECT_EQ(Shown("Cost"), "10! 5");
 }
 

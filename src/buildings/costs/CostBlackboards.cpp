@@ -11,11 +11,6 @@ namespace buildings {
 
 namespace {
 
-engine::Stream<> ObserveLoader(const engine::GlobalBlackboard& board) {
-    const auto& loader = board.Object().RequireComponent<framework::OrvelleRemoteConfig>();
-    return loader.HasFetched() ? engine::Just() : loader.ObserveFetched();
-}
-
 /// The entry of that level, or the nearest one, in the list variable `name`.
 template <class T>
 T EntryOfLevel(const framework::BlackboardAccess& blackboard, std::string_view name, int level) {
@@ -55,7 +50,7 @@ void BuildingRequirements::Describe(engine::Schema<BuildingRequirements>& schema
 }
 
 engine::Stream<> BuildingRequirements::FetchRemoteConfig() {
-    return ObserveLoader(Instance().Blackboard());
+    return framework::OrvelleRemoteConfig::WhenFetchedOn(Instance().Blackboard().Object());
 }
 
 std::string BuildingRequirements::GetBuildKey(const Building& building) {
@@ -78,7 +73,7 @@ void BuildingUpgradeRequirements::Describe(engine::Schema<BuildingUpgradeRequire
 }
 
 engine::Stream<> BuildingUpgradeRequirements::FetchRemoteConfig() {
-    return ObserveLoader(Instance().Blackboard());
+    return framework::OrvelleRemoteConfig::WhenFetchedOn(Instance().Blackboard().Object());
 }
 
 std::string BuildingUpgradeRequirements::GetUpgradeKey(const UpgradeBuilding& upgradeBuilding) {

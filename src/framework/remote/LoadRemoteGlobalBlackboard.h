@@ -30,10 +30,14 @@ public:
     bool Enabled() const override { return Component::Enabled(); }
 
 protected:
+    /// The attributes that go with the fetch.
+    using UserSettings = engine::ConfigAttributes;
+    using AppSettings = engine::ConfigAttributes;
+
     LoadRemoteGlobalBlackboard() = default;
 
-    virtual engine::ConfigAttributes GetUserSettings() const { return {}; }
-    virtual engine::ConfigAttributes GetAppSettings() const { return {{"version", version}}; }
+    virtual UserSettings GetUserSettings() const { return {}; }
+    virtual AppSettings GetAppSettings() const { return {{"version", version}}; }
     /// Reads a variable list with types.
     virtual void ApplyConfigs();
 

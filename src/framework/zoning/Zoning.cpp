@@ -14,8 +14,8 @@ void ZonedProperty::Describe(engine::Schema<ZonedProperty>& schema) {
 }
 
 void ZonedProperty::Apply(engine::Material& material) const {
-    if (propertyType == PropertyType::Texture) material.SetTexture(name, texture);
-    if (propertyType == PropertyType::Color) material.SetColor(name, color);
+    if (propertyType == PropertyType::Texture) material.SetTexture(Name(), texture);
+    if (propertyType == PropertyType::Color) material.SetColor(Name(), color);
 }
 
 void ZonedMaterial::Describe(engine::Schema<ZonedMaterial>& schema) {

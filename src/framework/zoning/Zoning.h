@@ -25,6 +25,8 @@ constexpr auto EnumNames(PropertyType) {
 /// The value that a zone gives one property of a material. Only colours and textures are set.
 struct ZonedProperty {
     static void Describe(engine::Schema<ZonedProperty>& schema);
+    const std::string& Name() const { return name; }
+    ZonedProperty Clone() const { return *this; }
     void Apply(engine::Material& material) const;
 
     std::string name;
@@ -45,6 +47,7 @@ struct ZonedMaterial {
 /// One look of a scene.
 struct Zone {
     static void Describe(engine::Schema<Zone>& schema);
+    const std::string& Tag() const { return tag; }
     void Apply() const;
 
     std::vector<ZonedMaterial> materials;

@@ -21,7 +21,7 @@ void ZonedProp::Describe(engine::Schema<ZonedProp>& schema) {
 
 void ZonedProp::Init(const Zoning& zoning) {
     zoning.ObserveZoneApplied().Subscribe(
-        Lifetime(), [this](const Zone& zone) { Object().SetActive(zone.tag == ownerZoneTag); });
+        Lifetime(), [this](const Zone& zone) { Object().SetActive(zone.Tag() == ownerZoneTag); });
 }
 
 void PropActivator::Describe(engine::Schema<PropActivator>& schema) {

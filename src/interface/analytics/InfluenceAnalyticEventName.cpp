@@ -10,7 +10,7 @@ namespace {
 
 std::string Suffix(const gathering::IInteractable& target) {
     if (const auto* source = dynamic_cast<const gathering::CollectableInteractableResource*>(&target)) {
-        return fmt::format(":{}:{}", source->Object().Name(), source->Key().ToString());
+        return fmt::format(":{0}:{1}", source->Object().Name(), source->Key().ToString());
     }
     if (const auto* merchant = dynamic_cast<const buildings::Merchant*>(&target)) {
         return fmt::format(":{}:{}:{}", merchant->Object().Name(), merchant->DemandedResource()->Name(),

@@ -22,6 +22,8 @@ public:
     void StartAnew();
     void TestNotify(float treshold, float duration) const;
 
+    engine::Event<float, float> NotifyFPS;  ///< With the settings' threshold and duration.
+
 private:
     struct Settings {
         static void Describe(engine::Schema<Settings>& schema);
@@ -44,8 +46,6 @@ private:
     void Restart();
 
     Settings settings;
-    engine::Event<float, float> NotifyFPS;  ///< With the settings' threshold and duration.
-
     Status status;
     std::deque<float> fpsVals;
     engine::Subscription watch;

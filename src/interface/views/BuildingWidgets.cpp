@@ -33,7 +33,7 @@ void StorageCapacityBar::Start() {
 }
 
 void StorageCapacityBar::UpdateBar() const {
-    text->SetText(fmt::format("{} / {}", storedResource->CurrentAmount(), storedResource->Capacity()));
+    text->SetText(fmt::format("{0} / {1}", storedResource->CurrentAmount(), storedResource->Capacity()));
     progressor->SetMax(static_cast<float>(storedResource->Capacity()));
     progressor->SetValue(static_cast<float>(storedResource->CurrentAmount()));
 }

@@ -50,7 +50,7 @@ void UpgradeView::OnUpgradeButtonClick() {
     try {
         if (influencer) influencer->Influence(building.Get(), {});
     } catch (const gathering::CanNotInfluenceException&) {
-        // The stock has shrunk since the button was lit; the rebuild shows what is missing now.
+        return;  // The stock has shrunk since the button was lit.
     }
     Rebuild();
 }
@@ -62,7 +62,7 @@ void UpgradeView::OnUpgradeWithAdButtonClick() {
         FetchInfluencer();
         influencer->Influence(building.Get(), {});
     } catch (const gathering::CanNotInfluenceException&) {
-        // The upgrade is not free after all; the rebuild shows why it cannot be had.
+        return;  // The upgrade is not free after all.
     }
     Rebuild();
 }
@@ -107,7 +107,7 @@ void BuildingLevelText::OnEnable() {
             framework::TempVars::Instance().GetVariableValue<buildings::UpgradeBuilding*>("ActiveBuilding");
         if (building)
             Object().RequireComponent<engine::Label>().SetText(
-                fmt::format("Level {}", building->CurrentLevel() + 1));
+                fmt::format("Level {0}", building->CurrentLevel() + 1));
     });
 }
 
