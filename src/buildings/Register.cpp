@@ -23,6 +23,7 @@ namespace buildings {
 namespace {
 
 void RegisterCosts(engine::Types& types) {
+    types.Add<CurrentBuildingStats>();
     types.Add<BuildingRequirements>();
     types.Add<BuildingUpgradeRequirements>();
     types.Add<ToolUpgradeRequirements>();

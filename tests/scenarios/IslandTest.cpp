@@ -64,6 +64,20 @@ TEST_F(IslandTest, ATowerShootsOnlyOnceBuiltAndBeatsAWaveAlone) {
     EXPECT_TRUE(Countdown().IsDummyTimer() && !WaveIsOn()) << "a beaten wave came again";
 }
 
+TEST_F(IslandTest, AnUpgradedTowerShootsAtItsLevelsPaceWithOneArcher) {
+    BeginOnIsland(2);
+    Tune("BaseBuildingStats", "Tower_FireIntervalDec", engine::Json::Array{1, 4});
+    Tune("GameConfigs", "Soldiers_MeleeHealth", 1000);
+    Launch();
+    Build("Tower1");
+    for (const char* kind : {"Wood", "Stone"}) Give(kind, 500);
+    PlaceFigure({5, 0, 7});
+    Get<buildings::UpgradeBuilding>("Tower1").Consume(gathering::Player::Instance(), nullptr);
+    Populate("templates/enemies/soldier", 1, {6, 0, 7}, 0);
+    RunFor(10);
+    EXPECT_EQ(Get<gathering::Health>("Soldier").CurrentAmount(), 1000 - 2 * 15);
+}
+
 TEST_F(IslandTest, AChainOfWavesFindsItsWayRoundTheWallsAndSurvivesARestart) {
     BeginOnIsland(3, false);
     Tune("Persistents", "RepelledScouts", true);

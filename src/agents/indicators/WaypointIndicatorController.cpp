@@ -34,7 +34,7 @@ void WaypointIndicatorController::Start() {
     framework::GameStateObservables::Instance()
         .ObserveGameUpdate()
         .Throttle(engine::Timer(kSecondsBetweenUpdates))
-        .Subscribe(Lifetime(), [this] { UpdateMarkers(); });
+        .Subscribe(Lifetime(), [this] { OnNext(); });
 }
 
 void WaypointIndicatorController::OnDestroy() {
@@ -43,7 +43,7 @@ void WaypointIndicatorController::OnDestroy() {
     }
 }
 
-void WaypointIndicatorController::UpdateMarkers() const {
+void WaypointIndicatorController::OnNext() const {
     const gathering::Character& player = gathering::MainPlayerCharacter::Instance().Character();
     for (const auto& [resource, marker] : indicators) {
         if (!marker) continue;

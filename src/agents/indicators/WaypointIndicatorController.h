@@ -29,7 +29,8 @@ private:
 
     void Start() override;
     void OnDestroy() override;
-    void UpdateMarkers() const;
+    /// One update of all the markers.
+    void OnNext() const;
 
     std::vector<engine::Asset<gathering::Resource>> resourcesThatHaveIndicator;
     engine::Asset<engine::Template> markerTemplate;  ///< Its root has a `WaypointMarker`.

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The variable names of the stat and cost blackboards, which scene data, graphs and the remote configuration
-/// share, blanks and full stops included. A building has the same name and id on every island.
+/// share, blanks and full stops included. The cost keys are those of the large island.
 namespace buildings::GlobalBlackboardConstants {
 
 struct BaseBuildingStats {

@@ -24,7 +24,15 @@ std::string CostKey(std::string_view purpose, const engine::GameObject& object) 
                        object.RequireComponent<gathering::PersistentWithId>().Id());
 }
 
+void UpdateIntStat(int level, const std::string& name) {
+    CurrentBuildingStats::Instance().UpdateStat<int>(level, name);
+}
+
 }  // namespace
+
+void CurrentBuildingStats::Describe(engine::Schema<CurrentBuildingStats>& schema) {
+    schema.Method("UpdateStat", &UpdateIntStat);
+}
 
 template <class T>
 void CurrentBuildingStats::UpdateStat(int level, std::string_view name) const {

@@ -21,6 +21,8 @@ struct BaseBuildingStats final : framework::GlobalBlackboardAccessor<BaseBuildin
 /// For each building stat, the entry of the level reached. Buildings of one kind share them.
 class CurrentBuildingStats final : public framework::GlobalBlackboardAccessor<CurrentBuildingStats> {
 public:
+    static void Describe(engine::Schema<CurrentBuildingStats>& schema);
+
     /// Copies the level's entry from the base list of that name; a level beyond the list takes the last one.
     /// T is `int` or `RequirementPairCollection`. Throws when there is no entry to copy.
     template <class T>
