@@ -16,6 +16,8 @@ namespace {
 constexpr float kUnitsPerDp = 1.5f;
 /// How far a world canvas's content may reach past its own rectangle, in units.
 constexpr float kOverhang = 60;
+/// How far under a `KeepClear` a world canvas has faded out, in units.
+constexpr float kFadeDepth = 8;
 
 }  // namespace
 
@@ -75,7 +77,9 @@ void Canvas::PaintAll(Overlay& overlay) {
         for (const Canvas* canvas : canvases) {
             if (canvas->world != inWorld) continue;
             const RectTransform::Frame frame = canvas->RootFrame();
-            canvas->Transform().Paint({.overlay = &overlay, .origin = frame.origin, .scale = frame.scale});
+            const float alpha = inWorld ? KeepClear::AlphaAt(canvas->ScreenRect()) : 1;
+            canvas->Transform().Paint(
+                {.overlay = &overlay, .origin = frame.origin, .scale = frame.scale, .alpha = alpha});
         }
     };
     paint(true);
@@ -141,6 +145,22 @@ void Canvas::LayOut() {
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
     schema.Field("alpha", &CanvasGroup::alpha);
     schema.Method("SetAlpha", &CanvasGroup::SetAlpha);
+}
+
+float KeepClear::AlphaAt(const Rect& pixels) {
+    float alpha = 1;
+    for (const KeepClear* area : Roster<KeepClear>::Members()) {
+        const Rect kept = area->ScreenRect();
+        const Vec2 overlap = glm::min(kept.Max(), pixels.Max()) - glm::max(kept.position, pixels.position);
+        const float depth = std::min(overlap.x, overlap.y) / Canvas::PixelsPerUnit();
+        alpha = std::min(alpha, Clamp01(1 - depth / kFadeDepth));
+    }
+    return alpha;
+}
+
+void KeepClear::OnEnable() {
+    Widget::OnEnable();
+    Roster<KeepClear>::Join(*this, WhileEnabled());
 }
 
 }  // namespace engine

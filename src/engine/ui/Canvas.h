@@ -61,4 +61,15 @@ private:
     float alpha = 1;
 };
 
+/// World canvases fade out as they slide under this rectangle, so that two texts are never read through each
+/// other.
+class KeepClear final : public Widget {
+public:
+    /// What is left of something that is drawn on those pixels, from 0 to 1.
+    static float AlphaAt(const Rect& pixels);
+
+private:
+    void OnEnable() override;
+};
+
 }  // namespace engine

@@ -16,6 +16,7 @@ void RegisterUi(Types& types) {
     types.Add<Button>();
     types.Add<Canvas>();
     types.Add<CanvasGroup>();
+    types.Add<KeepClear>();
     types.Add<Image>();
     types.Add<JoystickLook>();
     types.Add<Label>();
