@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "engine/core/Files.h"
 
 /// Empty when there is no such file.
 inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return engine::ReadWholeFile(path).value_or("");
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {

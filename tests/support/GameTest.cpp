@@ -1,30 +1,25 @@
 #include "support/GameTest.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/Register.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/data/Schema.h"
 #include "engine/graph/Signal.h"
+#include "engine/platform/Program.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 
-namespace fs = std::filesystem;
-
 GameTest::GameTest() {
-    std::string pattern = fs::temp_directory_path() / "orvelle-test-XXXXXX";
-    dataFolder = mkdtemp(pattern.data());
-    settings.assetFolder = fs::read_symlink("/proc/self/exe").parent_path() / "../assets";
+    dataFolder = temporaryFolder.Path();
+    settings.assetFolder = engine::DefaultAssetFolder();
     settings.dataFolder = dataFolder;
     Boot();
 }
 
 GameTest::~GameTest() {
     Shutdown();
-    std::error_code ignored;
-    fs::remove_all(dataFolder, ignored);
 }
 
 void GameTest::Boot() {

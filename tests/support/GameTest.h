@@ -11,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "staging/TemporaryFolder.h"
 
 /// The real engine and game, headless on a stepped clock, over the shipped assets and an empty data folder.
 /// A fault that the test has not taken fails it.
@@ -65,6 +66,7 @@ private:
     void Boot();
     void Shutdown();
 
+    staging::TemporaryFolder temporaryFolder;
     std::map<std::string, std::string> defined;
     std::optional<engine::Runtime> runtime;
 };

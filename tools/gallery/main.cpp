@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "staging/Staging.h"
 
 namespace {
 
@@ -156,12 +157,10 @@ Bitmap DrawSheet(Offscreen& offscreen, const Options& options, bool& faulty) {
 }
 
 Bitmap DrawScene(Offscreen& offscreen, const Options& options) {
-    constexpr float kFrame = 1.0f / 60;
     if (!options.size.empty()) Screen::Resize(ParseSize(options.size));
     Scenes::LoadFirst(options.names.front());
     for (std::size_t i = 1; i < options.names.size(); ++i) Scenes::Load(options.names[i], LoadMode::Additive);
-    for (int frame = 0; frame < 2 + Truncate(options.seconds / kFrame); ++frame)
-        Runtime::Current().Step(kFrame);
+    staging::RunFor(options.seconds + 2 * staging::kFrame);
     if (options.at.empty() && Camera::Main()) return offscreen.Screenshot();
 
     Viewpoint view{.rotation = options.Rotation(), .size = Screen::Size()};
@@ -181,18 +180,13 @@ Bitmap DrawScene(Offscreen& offscreen, const Options& options) {
 }
 
 int Run(const Options& options) {
-    const std::filesystem::path dataFolder =
-        std::filesystem::temp_directory_path() / fmt::format("gallery-{}", getpid());
-    std::filesystem::create_directories(dataFolder);
+    const staging::TemporaryFolder folder;
+    const Runtime runtime({.assetFolder = options.assets, .dataFolder = folder.Path()});
+    app::RegisterTypes();
+    Offscreen offscreen;
     bool faulty = false;
-    {
-        const Runtime runtime({.assetFolder = options.assets, .dataFolder = dataFolder});
-        app::RegisterTypes();
-        Offscreen offscreen;
-        (options.scene ? DrawScene(offscreen, options) : DrawSheet(offscreen, options, faulty))
-            .SavePng(options.out);
-    }
-    std::filesystem::remove_all(dataFolder);
+    (options.scene ? DrawScene(offscreen, options) : DrawSheet(offscreen, options, faulty))
+        .SavePng(options.out);
     return faulty ? 1 : 0;
 }
 

@@ -1,7 +1,5 @@
 #include "staging/Staging.h"
 
-#include <cstdlib>
-
 #include "app/Register.h"
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
@@ -18,17 +16,6 @@ namespace staging {
 
 using engine::Vec3;
 using gathering::Resource;
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "orvelle-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw engine::Error("could not make {}", pattern);
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 Session::Session(const std::filesystem::path& dataFolder, std::uint64_t seed)
     : runtime({.assetFolder = engine::DefaultAssetFolder(), .dataFolder = dataFolder, .seed = seed}) {

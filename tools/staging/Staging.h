@@ -1,32 +1,18 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Json.h"
+#include "staging/TemporaryFolder.h"
 
 /// Shortcuts into a late game, for tests and measurements. They work on the shipped assets, through the
 /// game's own components; the bot never uses them.
 namespace staging {
 
 inline constexpr float kFrame = 1.0f / 60;
-
-/// A folder that is removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 /// A runtime with the game's types registered and its log off.
 class Session {

@@ -37,12 +37,9 @@ float Eased(Ease ease, float t) {
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - left * left;
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
-        case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - left * left * left;
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-        case Ease::InBack: return Back(t);
         case Ease::OutBack: return 1 - Back(left);
-        case Ease::OutElastic: return 1 - left * left * left * left * std::cos(5.5f * kPi * t);
         case Ease::OutBounce: return Bounce(t);
     }
     throw Error("there is no ease {}", static_cast<int>(ease));

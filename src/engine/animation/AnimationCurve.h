@@ -7,23 +7,11 @@ namespace engine {
 
 class Json;
 
-enum class Ease {
-    Linear,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutSine,
-    InBack,
-    OutBack,
-    OutElastic,
-    OutBounce
-};
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, OutBack, OutBounce };
 
 constexpr auto EnumNames(Ease) {
-    return std::array{"Linear",    "InQuad", "OutQuad", "InOutQuad",  "InCubic",  "OutCubic",
-                      "InOutSine", "InBack", "OutBack", "OutElastic", "OutBounce"};
+    return std::array{"Linear",   "InQuad",    "OutQuad", "InOutQuad",
+                      "OutCubic", "InOutSine", "OutBack", "OutBounce"};
 }
 
 /// Exactly 0 up to `t` = 0 and exactly 1 from `t` = 1 on; some eases overshoot in between.

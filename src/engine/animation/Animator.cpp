@@ -45,7 +45,6 @@ void Animator::Describe(Schema<Animator>& schema) {
     schema.Required("controller", &Animator::controller);
     schema.Field("events", &Animator::events);
     schema.Method("SetBool", &Animator::SetBool);
-    schema.Method("SetFloat", &Animator::SetFloat);
     schema.Method("SetTrigger", &Animator::SetTrigger);
 }
 
@@ -59,10 +58,6 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     values.at(controller->IndexOf(name, Kind::Float)) = value;
-}
-
-float Animator::GetFloat(std::string_view name) const {
-    return values.at(controller->IndexOf(name, Kind::Float));
 }
 
 void Animator::SetTrigger(std::string_view name) {

@@ -25,7 +25,6 @@ public:
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
     /// Asks for the action's events to come once, after this call. If the action is waiting, or playing and
     /// has raised none yet, that run answers the call; otherwise it starts when the actions before it have
     /// ended.

@@ -14,7 +14,6 @@ void FeedbackPlayer::Describe(Schema<FeedbackPlayer>& schema) {
     schema.Field("punch", &FeedbackPlayer::punch);
     schema.Field("punchedPart", &FeedbackPlayer::punchedPart);
     schema.Field("duration", &FeedbackPlayer::duration);
-    schema.Field("OnPlay", &FeedbackPlayer::onPlay);
     schema.Method("Play", &FeedbackPlayer::Play);
     schema.Method("PlayAt", &FeedbackPlayer::PlayAt);
 }
@@ -22,7 +21,6 @@ void FeedbackPlayer::Describe(Schema<FeedbackPlayer>& schema) {
 void FeedbackPlayer::Play() {
     for (ParticleSystem* particles : Object().GetComponentsInChildren<ParticleSystem>()) particles->Play();
     if (Camera* camera = Camera::Main(); camera && shake > 0) camera->Shake(shake, duration);
-    onPlay.Invoke();
 }
 
 void FeedbackPlayer::PlayAt(GameObject* subject) {

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/data/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 /// An effect that answers something in the game: it plays every particle system on and under its object,
-/// shakes the camera, punches the size of whom it is about and makes the wired calls. Graphs find it by name
+/// shakes the camera and punches the size of whom it is about. Graphs find it by name
 /// on a blackboard.
 class FeedbackPlayer final : public Component {
 public:
@@ -27,7 +26,6 @@ private:
     Vec3 punch{0};            ///< A share of the subject's size.
     std::string punchedPart;  ///< The name of the subject's descendant that is punched in its place.
     float duration = 0.3f;    ///< Seconds of the shake and the punch.
-    Event<> onPlay;
 
     Subscription punching;
 };

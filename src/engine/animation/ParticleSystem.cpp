@@ -38,10 +38,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Field("gravity", &ParticleSystem::gravity);
     schema.Field("drag", &ParticleSystem::drag);
     schema.Field("spin", &ParticleSystem::spin);
-    schema.Field("unlit", &ParticleSystem::unlit);
-    schema.Method("Emit", &ParticleSystem::Emit);
     schema.Method("Play", &ParticleSystem::Play);
-    schema.Method("Stop", &ParticleSystem::Stop);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -62,8 +59,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Draw(DrawList& list) const {
     for (const Particle& particle : particles) {
         if (particle.Age() >= particle.lifetime) continue;
-        list.Add(model->Geometry(), Place(particle),
-                 {.tint = particle.color, .unlit = unlit, .castsShadow = false});
+        list.Add(model->Geometry(), Place(particle), {.tint = particle.color, .castsShadow = false});
     }
 }
 

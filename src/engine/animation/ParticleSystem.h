@@ -60,7 +60,6 @@ private:
     float gravity = 0;   ///< Metres per second squared, downwards.
     float drag = 0;      ///< How fast the first speed is lost, per second.
     float spin = 0;      ///< Degrees per second about a random axis.
-    bool unlit = false;
 
     std::vector<Particle> particles;
     float heading = 0;  ///< Of the latest particle, in degrees.

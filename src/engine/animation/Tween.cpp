@@ -13,10 +13,6 @@ namespace {
 /// Frame times are floats, so a sum of them may fall just short of a round duration.
 constexpr double kTolerance = 1e-4;
 
-double Now(TimeBase timeBase) {
-    return timeBase == TimeBase::Game ? Clock::Time() : Clock::RealTime();
-}
-
 /// At each subscription `begin` is given the object, and returns what applies the progress to it.
 template <class Begin>
 Stream<> TweenObject(Handle<GameObject> object, Timing timing, Begin begin) {
@@ -29,8 +25,8 @@ Stream<> TweenObject(Handle<GameObject> object, Timing timing, Begin begin) {
 
 Stream<> Tween(Timing timing, std::function<void(float)> apply) {
     return Just().SwitchMap([timing = std::move(timing), apply = std::move(apply)] {
-        const auto advance = [timing, apply, start = Now(timing.timeBase)] {
-            const double elapsed = Now(timing.timeBase) - start;
+        const auto advance = [timing, apply, start = Clock::Time()] {
+            const double elapsed = Clock::Time() - start;
             const bool over = elapsed + kTolerance >= timing.duration;
             apply(timing.ease.Evaluate(over ? 1 : static_cast<float>(elapsed / timing.duration)));
             return over;
@@ -56,12 +52,6 @@ Stream<> TweenRotate(Handle<GameObject> object, Quat to, Timing timing) {
         return [=, from = start.Rotation()](float t) {
             object->SetRotation(glm::normalize(glm::slerp(from, to, t)));
         };
-    });
-}
-
-Stream<> TweenScale(Handle<GameObject> object, Vec3 to, Timing timing) {
-    return TweenObject(object, std::move(timing), [=](const GameObject& start) {
-        return [=, from = start.LocalScale()](float t) { object->SetLocalScale(glm::mix(from, to, t)); };
     });
 }
 

@@ -18,13 +18,10 @@ namespace engine {
 
 class GameObject;
 
-enum class TimeBase { Game, Real };
-
 struct Timing {
-    /// Seconds.
+    /// Seconds of game time.
     float duration = 0;
     AnimationCurve ease = Ease::OutQuad;
-    TimeBase timeBase = TimeBase::Game;
 };
 
 /// Calls `apply` once a frame with the eased progress, which runs from 0 to 1.
@@ -43,7 +40,6 @@ Stream<> TweenMove(Handle<GameObject> object, Vec3 to, Timing timing);
 Stream<> TweenJump(Handle<GameObject> object, Vec3 to, float height, Timing timing);
 /// By the shortest way.
 Stream<> TweenRotate(Handle<GameObject> object, Quat to, Timing timing);
-Stream<> TweenScale(Handle<GameObject> object, Vec3 to, Timing timing);
 
 /// A knock that dies away.
 struct Wobble {

@@ -11,23 +11,18 @@
 namespace engine {
 
 void TweenAnimation::Describe(Schema<TweenAnimation>& schema) {
-    schema.Field("target", &TweenAnimation::target);
     schema.Field("move", &TweenAnimation::move);
     schema.Field("turn", &TweenAnimation::turn);
     schema.Field("scale", &TweenAnimation::scale);
     schema.Field("from", &TweenAnimation::from);
     schema.Field("punch", &TweenAnimation::punch);
     schema.Field("duration", &TweenAnimation::duration);
-    schema.Field("delay", &TweenAnimation::delay);
     schema.Field("ease", &TweenAnimation::ease);
     schema.Field("loops", &TweenAnimation::loops);
     schema.Field("yoyo", &TweenAnimation::yoyo);
     schema.Field("playOnEnable", &TweenAnimation::playOnEnable);
-    schema.Field("realTime", &TweenAnimation::realTime);
-    schema.Field("OnComplete", &TweenAnimation::onComplete);
     schema.Method("Play", &TweenAnimation::Play);
     schema.Method("Restart", &TweenAnimation::Restart);
-    schema.Method("Kill", &TweenAnimation::Kill);
 }
 
 void TweenAnimation::Prepare() {
@@ -46,12 +41,8 @@ void TweenAnimation::Play() {
 
 void TweenAnimation::Restart() {
     if (!IsActiveAndEnabled()) return;
-    if (!rest) {
-        if (!target) target = Object();
-        rest = {Position(), target->LocalRotation(), target->LocalScale()};
-    }
-    if (!target) return;
-    elapsed = -delay;
+    if (!rest) rest = {Position(), Object().LocalRotation(), Object().LocalScale()};
+    elapsed = 0;
     Show(0);
     Every(Phase::Tweens).Subscribe(playing.Renew(WhileEnabled()), [this] { Advance(); });
 }
@@ -61,31 +52,29 @@ void TweenAnimation::Kill() {
 }
 
 void TweenAnimation::Advance() {
-    if (!target) return Kill();
-    elapsed += realTime ? Clock::RealDeltaTime() : Clock::DeltaTime();
-    const double progress = std::max(elapsed, 0.0) / duration;
+    elapsed += Clock::DeltaTime();
+    const double progress = elapsed / duration;
     if (loops < 0 || progress < loops) return Show(static_cast<float>(std::fmod(progress, yoyo ? 2 : 1)));
     Show(yoyo && loops % 2 == 0 ? 0 : 1);
     Kill();
-    onComplete.Invoke();
 }
 
 void TweenAnimation::Show(float progress) const {
     const float eased = ease.Evaluate(progress > 1 ? 2 - progress : progress);
     const float away = from ? 1 - eased : eased;
     if (move) SetPosition(rest->position + *move * away);
-    if (turn) target->SetLocalRotation(rest->rotation * Euler(*turn * away));
-    if (scale) target->SetLocalScale(rest->scale * glm::mix(Vec3(1), *scale, away));
+    if (turn) Object().SetLocalRotation(rest->rotation * Euler(*turn * away));
+    if (scale) Object().SetLocalScale(rest->scale * glm::mix(Vec3(1), *scale, away));
 }
 
 Vec3 TweenAnimation::Position() const {
-    const auto* anchored = target->GetComponent<IAnchored>();
-    return anchored ? Vec3(anchored->AnchoredPosition(), 0) : target->LocalPosition();
+    const auto* anchored = Object().GetComponent<IAnchored>();
+    return anchored ? Vec3(anchored->AnchoredPosition(), 0) : Object().LocalPosition();
 }
 
 void TweenAnimation::SetPosition(Vec3 position) const {
-    auto* anchored = target->GetComponent<IAnchored>();
-    anchored ? anchored->SetAnchoredPosition(Vec2(position)) : target->SetLocalPosition(position);
+    auto* anchored = Object().GetComponent<IAnchored>();
+    anchored ? anchored->SetAnchoredPosition(Vec2(position)) : Object().SetLocalPosition(position);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Math.h"
-#include "engine/data/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ public:
     virtual void SetAnchoredPosition(Vec2 position) = 0;
 };
 
-/// A tween written in data. It leads away from the pose that the target had when it was first played.
+/// A tween written in data. It leads away from the pose that its object had when it was first played.
 ///
 ///     pop in:  { "scale": 0, "from": true, "ease": "OutBack", "playOnEnable": true }
 ///     bob:     { "move": [0, 0.3, 0], "ease": "InOutSine", "loops": -1, "yoyo": true, "playOnEnable": true }
@@ -50,20 +49,16 @@ private:
     Vec3 Position() const;
     void SetPosition(Vec3 position) const;
 
-    Handle<GameObject> target;  ///< Unset: the own object.
     std::optional<Vec3> move;   ///< Along the parent's axes.
     std::optional<Vec3> turn;   ///< Degrees about the own axes.
     std::optional<Vec3> scale;  ///< A factor.
     bool from = false;          ///< Leads to the pose instead.
     bool punch = false;         ///< Out and back with a wobble, in place of the ease.
     float duration = 0.4f;      ///< Seconds for each loop.
-    float delay = 0;
     AnimationCurve ease = Ease::OutQuad;
     int loops = 1;      ///< Negative: for ever.
     bool yoyo = false;  ///< Every second loop runs backwards.
     bool playOnEnable = false;
-    bool realTime = false;
-    Event<> onComplete;
 
     std::optional<Pose> rest;
     double elapsed = 0;

@@ -1,10 +1,9 @@
 #include "engine/data/Assets.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <typeindex>
 
+#include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Types.h"
 
@@ -23,11 +22,9 @@ std::optional<Json> ReadFile(std::string_view name) {
     // A name never leads out of the asset folder.
     if (name.starts_with('/') || name.find("..") != std::string_view::npos) return std::nullopt;
     const std::string file = std::string(name) + ".json";
-    const std::ifstream stream(Runtime::Current().Settings().assetFolder / file);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Json::Parse(text.str(), file);
+    const auto text = ReadWholeFile(Runtime::Current().Settings().assetFolder / file);
+    if (!text) return std::nullopt;
+    return Json::Parse(*text, file);
 }
 
 }  // namespace

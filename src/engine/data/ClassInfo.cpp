@@ -52,21 +52,14 @@ void ClassInfo::Inherit(const ClassInfo& base, void* (*upcast)(void*)) {
 
 Recipe ClassInfo::CompileFields(const Json& json, const Scope& scope) const {
     std::vector<std::pair<const FieldInfo*, Recipe>> steps;
-    const FieldInfo* othersField = FindField(kOthers);
-    Json others = Json(Json::Object()).PlacedAt(json);
     for (const auto& [key, member] : json.AsObject()) {
         const FieldInfo* field = FindField(key);
         if (field && field->compile) {
             steps.emplace_back(field, field->compile(member, scope));
-        } else if (key == "type" && matches) {
-            continue;
-        } else if (othersField) {
-            others.Set(key, member);
-        } else {
+        } else if (key != "type" || !matches) {
             member.Fail("{} has no field \"{}\"", name, key);
         }
     }
-    if (othersField) steps.emplace_back(othersField, othersField->compile(others, scope));
     for (const FieldInfo& field : fields) {
         const Json* given = field.required ? json.Find(field.name) : &json;
         if (!given || given->IsNull()) json.Fail("{} needs the field \"{}\"", name, field.name);

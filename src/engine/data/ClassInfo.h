@@ -38,9 +38,6 @@ struct MemberInfo {
 
 /// What a class's `Describe` has declared.
 struct ClassInfo {
-    /// The name of the field that takes every member that no other field does.
-    static constexpr const char* kOthers = "*";
-
     std::string name;
     const std::type_info* type = nullptr;
     std::vector<FieldInfo> fields;

@@ -253,12 +253,6 @@ public:
         info.Add(std::move(field));
     }
 
-    /// A map that takes every member for which there is no field.
-    template <class M, class Owner>
-    void Others(M Owner::*member) {
-        Field(ClassInfo::kOthers, member);
-    }
-
     /// A flow output of a graph node.
     template <class M, class Owner>
     void Output(const char* name, M Owner::*member) {

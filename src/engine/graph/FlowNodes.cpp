@@ -30,7 +30,6 @@ struct Wait final : Node {
         schema.Field("seconds", &Wait::seconds);
         schema.Field("frames", &Wait::frames);
         schema.Method("In", &Wait::In);
-        schema.Method("Cancel", &Wait::Cancel);
         schema.Output("Out", &Wait::out);
     }
     void In() {
@@ -41,14 +40,10 @@ struct Wait final : Node {
             if (!overdue) out();
         });
     }
-    void Cancel() {
-        overdue = false;
-        waiting.Dispose();
-    }
     void OnGraphUnpaused() override {
         if (std::exchange(overdue, false)) out();
     }
-    void OnGraphStopped() override { Cancel(); }
+    void OnGraphStopped() override { overdue = false; }
 
     Input<float> seconds;
     int frames = 1;

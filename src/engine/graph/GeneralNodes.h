@@ -10,7 +10,7 @@ void RegisterEventNodes(Types& types);
 void RegisterFlowNodes(Types& types);
 /// Nodes that reach a class's members by name: Call, Get, GetComponent, Observe.
 void RegisterMemberNodes(Types& types);
-/// Nodes that compute a "Result": Not, All, Any, Compare, Math, Choose, Format, RandomRange.
+/// Nodes that compute a "Result": Not, All, Any, Compare, Math, Choose, Format.
 void RegisterValueNodes(Types& types);
 
 }  // namespace engine

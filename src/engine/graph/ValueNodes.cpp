@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/data/Types.h"
 #include "engine/graph/GeneralNodes.h"
@@ -145,18 +144,6 @@ struct Format final : Node {
     std::vector<Input<Value>> arguments;
 };
 
-struct RandomRange final : Node {
-    static void Describe(Schema<RandomRange>& schema) {
-        schema.Required("min", &RandomRange::low);
-        schema.Required("max", &RandomRange::high);
-        schema.Property("Result", &RandomRange::Result);
-    }
-    float Result() const { return Random::Shared().Range(low.Get(), high.Get()); }
-
-    Input<float> low;
-    Input<float> high;
-};
-
 }  // namespace
 
 void RegisterValueNodes(Types& types) {
@@ -167,7 +154,6 @@ void RegisterValueNodes(Types& types) {
     types.Add<Math>();
     types.Add<Choose>();
     types.Add<Format>();
-    types.Add<RandomRange>();
 }
 
 }  // namespace engine

@@ -9,9 +9,6 @@ namespace engine {
 void Joystick::Describe(Schema<Joystick>& schema) {
     schema.Field("radius", &Joystick::radius);
     schema.Field("deadZone", &Joystick::deadZone);
-    schema.Method("Horizontal", &Joystick::Horizontal);
-    schema.Method("Vertical", &Joystick::Vertical);
-    schema.Method("Held", &Joystick::Held);
 }
 
 Vec2 Joystick::Axes() const {

@@ -30,10 +30,6 @@ void NavigationAgent::Describe(Schema<NavigationAgent>& schema) {
     schema.Field("angularSpeed", &NavigationAgent::angularSpeed);
     schema.Field("stoppingDistance", &NavigationAgent::stoppingDistance);
     schema.Field("radius", &NavigationAgent::radius);
-    schema.Method("SetDestination", &NavigationAgent::SetDestination);
-    schema.Method("ResetPath", &NavigationAgent::ResetPath);
-    schema.Method("HasArrived", &NavigationAgent::HasArrived);
-    schema.Method("Velocity", &NavigationAgent::Velocity);
     schema.Method("SetSpeed", &NavigationAgent::SetSpeed);
 }
 

@@ -34,8 +34,7 @@ BodyProxy::BodyProxy(Rigidbody& body)
     previous = current = shown = ObjectPose();
     motion->setUserPointer(this);
     motion->setFriction(body.friction);
-    motion->setRestitution(body.bounciness);
-    motion->setDamping(body.drag, body.angularDrag);
+    motion->setDamping(0, body.angularDrag);
     motion->setFlags(BT_DISABLE_WORLD_GRAVITY);
     if (body.freezeRotation) {
         motion->setAngularFactor(0);

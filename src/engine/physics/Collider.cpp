@@ -42,8 +42,6 @@ void AppendBox(std::vector<Vec3>& triangles, const GameObject& object, Vec3 cent
 void Collider::Describe(Schema<Collider>& schema) {
     schema.Field("center", &Collider::center);
     schema.Field("trigger", &Collider::trigger);
-    schema.Method("ObserveTriggerEnter", &Collider::ObserveTriggerEnter);
-    schema.Method("ObserveCollisionEnter", &Collider::ObserveCollisionEnter);
 }
 
 Collider::Collider() = default;

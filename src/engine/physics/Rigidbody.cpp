@@ -11,18 +11,11 @@ namespace engine {
 void Rigidbody::Describe(Schema<Rigidbody>& schema) {
     schema.Field("mass", &Rigidbody::mass);
     schema.Field("friction", &Rigidbody::friction);
-    schema.Field("bounciness", &Rigidbody::bounciness);
-    schema.Field("drag", &Rigidbody::drag);
     schema.Field("angularDrag", &Rigidbody::angularDrag);
     schema.Field("kinematic", &Rigidbody::kinematic);
     schema.Field("useGravity", &Rigidbody::useGravity);
     schema.Field("freezeRotation", &Rigidbody::freezeRotation);
-    schema.Method("SetKinematic", &Rigidbody::SetKinematic);
-    schema.Method("SetUseGravity", &Rigidbody::SetUseGravity);
-    schema.Method("Velocity", &Rigidbody::Velocity);
-    schema.Method("SetVelocity", &Rigidbody::SetVelocity);
     schema.Method("SetHorizontalVelocity", &Rigidbody::SetHorizontalVelocity);
-    schema.Method("AddForce", &Rigidbody::AddForce);
 }
 
 Rigidbody::Rigidbody() = default;
@@ -41,11 +34,6 @@ void Rigidbody::SetKinematic(bool on) {
     if (std::exchange(kinematic, on) == on || !proxy) return;
     OnDisable();
     OnEnable();
-}
-
-void Rigidbody::SetUseGravity(bool on) {
-    useGravity = on;
-    if (proxy) proxy->Wake();
 }
 
 Vec3 Rigidbody::Position() const {

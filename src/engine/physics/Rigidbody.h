@@ -30,7 +30,6 @@ public:
     bool IsKinematic() const { return kinematic; }
     /// Either way the body is at rest afterwards.
     void SetKinematic(bool on);
-    void SetUseGravity(bool on);
 
     /// The pose after the last physics step, which the object trails by less than a step.
     Vec3 Position() const;
@@ -63,9 +62,7 @@ private:
 
     float mass = 1;  ///< Kilograms.
     float friction = 0.6f;
-    float bounciness = 0;
-    float drag = 0;  ///< The share of its speed that it loses in a second.
-    float angularDrag = 0.6f;
+    float angularDrag = 0.6f;  ///< The share of its spin that it loses in a second.
     bool kinematic = false;
     bool useGravity = true;
     bool freezeRotation = false;

@@ -69,12 +69,8 @@ void Sensor::Describe(Schema<Sensor>& schema) {
     schema.Field("figure", &Sensor::figure);
     schema.Field("OnDetected", &Sensor::onDetected);
     schema.Field("OnLostDetection", &Sensor::onLostDetection);
-    schema.Method("Pulse", &Sensor::Pulse);
     schema.Method("Clear", &Sensor::Clear);
-    schema.Method("Detected", &Sensor::Detected);
-    schema.Method("Nearest", &Sensor::Nearest);
     schema.Method("HasDetections", &Sensor::HasDetections);
-    schema.Method("Detects", &Sensor::Detects);
 }
 
 void Sensor::Awake() {
@@ -106,11 +102,9 @@ void Sensor::Pulse() {
 
     for (const Handle<GameObject>& object : gone) {
         if (object) onLostDetection.Invoke(object.Get(), this);
-        if (object) lost.Emit(object);
     }
     for (const Handle<GameObject>& object : seen) {
         if (object) onDetected.Invoke(object.Get(), this);
-        if (object) gained.Emit(object);
     }
 }
 
@@ -146,7 +140,6 @@ bool Sensor::Detects(const GameObject& object) const {
 void RangeSensor::Describe(Schema<RangeSensor>& schema) {
     schema.Base<Sensor>();
     schema.Field("range", &RangeSensor::range);
-    schema.Method("SetRange", &RangeSensor::SetRange);
 }
 
 std::vector<Collider*> RangeSensor::Scan() const {

@@ -31,10 +31,6 @@ public:
     /// True if `object` or one of its descendants is detected.
     bool Detects(const GameObject& object) const;
 
-    Stream<Handle<GameObject>> ObserveDetected() const { return gained.Observe(); }
-    /// Objects that were destroyed just leave the list.
-    Stream<Handle<GameObject>> ObserveLost() const { return lost.Observe(); }
-
 protected:
     virtual std::vector<Collider*> Scan() const = 0;
     const GameObject& Figure() const { return figure ? *figure : Object(); }
@@ -53,20 +49,15 @@ private:
     /// By default the nearest object, from its own upwards, that has a collider or a body.
     Handle<GameObject> figure;
     Event<GameObject*, Sensor*> onDetected;
-    Event<GameObject*, Sensor*> onLostDetection;
+    Event<GameObject*, Sensor*> onLostDetection;  ///< Objects that were destroyed just leave the list.
 
     std::vector<Handle<GameObject>> detected;
-    Subject<Handle<GameObject>> gained;
-    Subject<Handle<GameObject>> lost;
 };
 
 /// Detects within a sphere around its object.
 class RangeSensor final : public Sensor {
 public:
     static void Describe(Schema<RangeSensor>& schema);
-
-    float Range() const { return range; }
-    void SetRange(float metres) { range = metres; }
 
 private:
     std::vector<Collider*> Scan() const override;

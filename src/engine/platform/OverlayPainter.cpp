@@ -121,13 +121,13 @@ void OverlayPainter::Add(const OverlayBox& box) {
         const Vec2 middle = box.rect.Center() + offset;
         Add(Quad{{middle + places.position, places.size},
                  places,
-                 middle,
-                 box.rotation,
                  Channels(top),
                  Channels(bottom),
                  {.shape = {half, radius, outline},
                   .style = {kBox, 1 / fade},
-                  .outlineColor = ToPixel(Channels(box.outlineColor))}});
+                  .outlineColor = ToPixel(Channels(box.outlineColor))},
+                 middle,
+                 box.rotation});
     };
     if (box.shadowColor.a > 0)
         add(box.shadowOffset, kEdge + 2 * box.shadowBlur, box.shadowColor, box.shadowColor, 0);
@@ -140,8 +140,6 @@ void OverlayPainter::Add(const OverlayIcon& icon) {
     const Vec2 middle = icon.rect.Center();
     Add(Quad{LeftPart({middle - side / 2, Vec2(side)}, icon.fill),
              LeftPart(InAtlas(atlas.Find(*icon.sprite, side)), icon.fill),
-             middle,
-             icon.rotation,
              Channels(icon.tint),
              Channels(icon.tint),
              {.style = {kIcon, 0}}});
@@ -174,8 +172,6 @@ void OverlayPainter::AddLetters(const OverlayText& text, const Color& color, flo
             const Atlas::Letter& letter = atlas.Find(code);
             Add(Quad{{pen + (letter.offset + 0.5f) * scale, letter.texels.size * scale},
                      InAtlas(letter.texels),
-                     text.rect.Center(),
-                     text.rotation,
                      Channels(color),
                      Channels(color),
                      shared});

@@ -34,11 +34,11 @@ private:
     struct Quad {
         Rect rect;
         Rect places;
-        Vec2 pivot;
-        float rotation;
         Vec4 topColor;
         Vec4 bottomColor;
         Vertex shared;
+        Vec2 pivot{};
+        float rotation = 0;
     };
 
     void Lay(const DrawList& list, const Overlay& overlay);

@@ -115,12 +115,6 @@ public:
         return Stream(untyped::SkipUntil(source, start.Untyped()));
     }
 
-    Stream DistinctUntilChanged() const {
-        return Filter([last = std::optional<T>()](const T& value) mutable {
-            return std::exchange(last, value) != std::optional<T>(value);
-        });
-    }
-
     /// Lets a value pass, then drops values until `pause` (such as a `Timer`) has delivered.
     template <class U>
     Stream Throttle(const Stream<U>& pause) const {

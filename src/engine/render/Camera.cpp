@@ -30,8 +30,6 @@ void VirtualCamera::Describe(Schema<VirtualCamera>& schema) {
     schema.Field("aimOffset", &VirtualCamera::aimOffset);
     schema.Field("damping", &VirtualCamera::damping);
     schema.Field("orbitSpeed", &VirtualCamera::orbitSpeed);
-    schema.Method("SetPriority", &VirtualCamera::SetPriority);
-    schema.Method("SetFollow", &VirtualCamera::SetFollow);
 }
 
 void VirtualCamera::SetInputAxisSource(InputAxisSource source) {
@@ -41,10 +39,6 @@ void VirtualCamera::SetInputAxisSource(InputAxisSource source) {
 float VirtualCamera::InputAxis(std::string_view axis) {
     const InputAxisSource& source = Slot<InputAxes>().source;
     return source ? source(axis) : 0;
-}
-
-void VirtualCamera::SetFollow(GameObject* target) {
-    follow = target;
 }
 
 void VirtualCamera::OnEnable() {

@@ -29,7 +29,6 @@ public:
     void SetPriority(int value) { priority = value; }
     Vec3 FollowOffset() const { return followOffset; }
     void SetFollowOffset(Vec3 offset) { followOffset = offset; }
-    void SetFollow(GameObject* target);
 
 private:
     friend class Camera;

@@ -72,22 +72,6 @@ Vec2 Font::Measure(std::string_view text, float size) {
     return ems * size;
 }
 
-std::string Font::Wrap(std::string_view text, float size, float width) {
-    std::string wrapped(text);
-    std::size_t lineStart = 0;
-    std::size_t lastBlank = 0;
-    for (std::size_t end = 0; end <= text.size(); ++end) {
-        if (end < text.size() && text[end] != ' ' && text[end] != '\n') continue;
-        if (lastBlank > lineStart && Measure(text.substr(lineStart, end - lineStart), size).x > width) {
-            wrapped[lastBlank] = '\n';
-            lineStart = lastBlank + 1;
-        }
-        lastBlank = end;
-        if (end < text.size() && text[end] == '\n') lineStart = end + 1;
-    }
-    return wrapped;
-}
-
 std::u32string Font::Letters(std::string_view text) {
     std::u32string letters;
     for (const char character : text) {

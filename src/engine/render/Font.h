@@ -29,8 +29,6 @@ public:
 
     /// The width of the widest line, and the height of all lines.
     static Vec2 Measure(std::string_view text, float size);
-    /// Replaces blanks by line breaks so that no line is wider than `width`, unless a single word is.
-    static std::string Wrap(std::string_view text, float size, float width);
 
     /// The code points of UTF-8 text.
     static std::u32string Letters(std::string_view text);

@@ -113,12 +113,6 @@ std::vector<Vec3> Island::GroundTriangles() const {
     return ground.Triangles(Mat4(1));
 }
 
-std::vector<Vec3> Island::PlateauTriangles() const {
-    Mesh all;
-    for (const Mesh& mesh : relief) all.Append(mesh, Mat4(1));
-    return all.Triangles(Mat4(1));
-}
-
 bool Island::IsWalkable(Vec3 point) const {
     const auto holds = [&](const Polygon& outline) { return Contains(outline, {point.x, point.z}); };
     return std::ranges::any_of(terrain.shores, holds) && std::ranges::none_of(terrain.cliffs, holds);

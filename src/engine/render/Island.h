@@ -34,15 +34,12 @@ public:
 
     static void Describe(Schema<Island>& schema);
 
-    /// Counter-clockwise as seen from above.
-    const std::vector<Polygon>& Shores() const { return terrain.shores; }
     /// The shores piece by piece, with the land to the left, and without the stretches under crossings.
     std::vector<Segment> ShoreWalls() const;
     /// The feet of the plateaus, counter-clockwise.
     const std::vector<Polygon>& PlateauOutlines() const { return terrain.cliffs; }
     /// Corners in the world, three by three.
     std::vector<Vec3> GroundTriangles() const;
-    std::vector<Vec3> PlateauTriangles() const;
     /// Inside a shore and outside the plateaus.
     bool IsWalkable(Vec3 point) const;
 

@@ -9,7 +9,6 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Base<Renderer>();
     schema.Field("model", &MeshRenderer::model);
     schema.Field("castsShadow", &MeshRenderer::castsShadow);
-    schema.Method("SetModel", &MeshRenderer::SetModel);
 }
 
 Bounds MeshRenderer::LocalBounds() const {

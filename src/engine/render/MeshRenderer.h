@@ -12,9 +12,6 @@ class MeshRenderer final : public Renderer {
 public:
     static void Describe(Schema<MeshRenderer>& schema);
 
-    Asset<Model> GetModel() const { return model; }
-    void SetModel(Asset<Model> shown) { model = shown; }
-
     /// In the object's own space.
     Bounds LocalBounds() const;
     Bounds WorldBounds() const override;

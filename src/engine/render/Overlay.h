@@ -28,6 +28,7 @@ struct OverlayBox {
     float shadowBlur = 0;
     /// The share that is drawn, from the left.
     float fill = 1;
+    /// Degrees counter-clockwise about the middle.
     float rotation = 0;
 };
 
@@ -38,13 +39,12 @@ struct OverlayIcon {
     Color tint = kWhite;
     /// The share that is drawn, from the left.
     float fill = 1;
-    float rotation = 0;
 };
 
 enum class TextAlign { Left, Center, Right };
 
 /// Bold UTF-8 text, centred vertically in the rectangle. Only '\n' breaks a line, and nothing is clipped:
-/// see `Font::Measure` and `Font::Wrap`.
+/// see `Font::Measure`.
 struct OverlayText {
     Rect rect;
     std::string text;
@@ -57,11 +57,10 @@ struct OverlayText {
     Color outlineColor;
     /// Repeats the outline this far below, like a hard shadow.
     float drop = 0;
-    float rotation = 0;
 };
 
 /// What is drawn over the world in one frame, back to front. Lengths are pixels, the origin is at the lower
-/// left, and rotations are degrees counter-clockwise about the middle of the rectangle.
+/// left.
 class Overlay {
 public:
     using Item = std::variant<OverlayBox, OverlayIcon, OverlayText>;

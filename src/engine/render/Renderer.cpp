@@ -13,7 +13,6 @@ namespace engine {
 void Renderer::Describe(Schema<Renderer>& schema) {
     schema.Field("material", &Renderer::material);
     schema.Method("SetMaterial", &Renderer::SetMaterial);
-    schema.Property("IsVisible", &Renderer::IsVisible);
 }
 
 void Renderer::SetMaterial(Asset<Material> shared) {

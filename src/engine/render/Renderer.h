@@ -15,9 +15,7 @@ class Renderer : public Drawable {
 public:
     static void Describe(Schema<Renderer>& schema);
 
-    /// The asset, which every renderer that names it shares. It may be unset.
-    Asset<Material> SharedMaterial() const { return material; }
-    /// Also drops the renderer's own copy.
+    /// An asset, which every renderer that names it shares; drops the renderer's own copy.
     void SetMaterial(Asset<Material> shared);
     /// The renderer's own copy of its material, made on first use: changing it changes no other renderer.
     Material& OwnMaterial();

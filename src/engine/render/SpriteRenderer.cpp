@@ -28,7 +28,6 @@ void FlatRenderer::Draw(DrawList& list) const {
 void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
     schema.Base<FlatRenderer>();
     schema.Field("sprite", &SpriteRenderer::sprite);
-    schema.Method("SetSprite", &SpriteRenderer::SetSprite);
 }
 
 void SpriteRenderer::DrawAt(DrawList& list, const Rect& rect, float depth) const {

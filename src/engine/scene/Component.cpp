@@ -16,10 +16,6 @@ void Component::SetEnabled(bool enable) {
     if (awake) Refresh();
 }
 
-void Component::DestroyComponent() {
-    Slot<World>().DestroyLater(*this);
-}
-
 void Component::DestroyComponentNow() {
     if (std::exchange(dying, true)) return;
     Refresh();

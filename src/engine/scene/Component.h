@@ -42,8 +42,7 @@ public:
     /// Until the component is next disabled; already over while it is.
     Lifespan WhileEnabled() const { return whileEnabled.Span(); }
 
-    /// Removes the component at the end of the frame.
-    void DestroyComponent();
+    /// Handles read as none when this returns; the memory stays valid until the end of the frame.
     void DestroyComponentNow();
 
     std::string Path() const override;

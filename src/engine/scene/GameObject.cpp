@@ -211,8 +211,7 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 }
 
 void GameObject::Place() const {
-    placement = {Compose(localPosition, localRotation, localScale), localRotation, localScale,
-                 placement.version + 1, false};
+    placement = {Compose(localPosition, localRotation, localScale), localRotation, localScale, false};
     if (!Parent()) return;
     const Placement& above = parent->Placed();
     placement.matrix = above.matrix * placement.matrix;

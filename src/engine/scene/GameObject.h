@@ -89,8 +89,6 @@ public:
     const Mat4& Matrix() const { return Placed().matrix; }
     Vec3 TransformPoint(Vec3 local) const { return Matrix() * Vec4(local, 1); }
     Vec3 InverseTransformPoint(Vec3 world) const;
-    /// Differs from an earlier reading if it or an ancestor was moved in between.
-    std::uint32_t TransformVersion() const { return Placed().version; }
     /// The first move, its own or an ancestor's, since its world pose was last read. Handlers only take note:
     /// they must not read or change any transform.
     Stream<> ObserveMoved() const { return moved.Observe(); }
@@ -181,7 +179,6 @@ private:
         Mat4 matrix;
         Quat rotation;
         Vec3 scale;
-        std::uint32_t version = 0;
         bool stale = true;
     };
 

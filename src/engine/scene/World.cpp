@@ -80,10 +80,7 @@ void World::RunUpdates() {
 }
 
 void World::RunDestruction() {
-    while (!doomedComponents.empty() || !doomedObjects.empty()) {
-        for (const auto& component : std::exchange(doomedComponents, {})) {
-            if (component) component->DestroyComponentNow();
-        }
+    while (!doomedObjects.empty()) {
         for (const auto& object : std::exchange(doomedObjects, {})) {
             if (object) object->DestroyNow();
         }

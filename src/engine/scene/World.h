@@ -24,7 +24,6 @@ public:
     /// Lists a component that was just enabled for its start or its updates.
     void Schedule(Component& component);
     void DestroyLater(GameObject& object) { doomedObjects.emplace_back(object); }
-    void DestroyLater(Component& component) { doomedComponents.emplace_back(component); }
     /// Keeps the memory until no callback is on the stack.
     void Bury(std::unique_ptr<Tracked> dead) { graveyard.push_back(std::move(dead)); }
 
@@ -38,7 +37,6 @@ private:
     std::vector<Handle<Component>> starting;
     std::vector<Handle<Component>> updating;
     std::vector<Handle<GameObject>> doomedObjects;
-    std::vector<Handle<Component>> doomedComponents;
     std::vector<std::unique_ptr<Tracked>> graveyard;
 };
 

@@ -1,9 +1,9 @@
 #include "engine/services/DataFiles.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -27,11 +27,7 @@ void WriteTo(const fs::path& path, std::string_view text, std::ios::openmode mod
 }  // namespace
 
 std::optional<std::string> ReadDataFile(std::string_view name) {
-    const std::ifstream file(PathOf(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return ReadWholeFile(PathOf(name));
 }
 
 void ReplaceDataFile(std::string_view name, std::string_view contents) {

@@ -95,13 +95,11 @@ AdvertPlayer& Adverts() {
 }  // namespace
 
 void Larkspan::Describe(Schema<Larkspan>& schema) {
-    schema.Method("IsRewardedVideoAvailable", &IsRewardedVideoAvailable);
     schema.Method("ObserveAdvertShown", &ObserveAdvertShown);
     schema.Method("ObserveAdvertHidden", &ObserveAdvertHidden);
     schema.Method("IsAdvertShowing", &IsAdvertShowing);
     schema.Method("IsAdvertRewarded", &IsAdvertRewarded);
     schema.Method("AdvertProgress", &AdvertProgress);
-    schema.Method("AdvertSecondsLeft", &AdvertSecondsLeft);
     schema.Method("CloseAdvert", &CloseAdvert);
 }
 
@@ -163,10 +161,6 @@ bool Larkspan::IsAdvertRewarded() {
 
 float Larkspan::AdvertProgress() {
     return IsAdvertShowing() ? Adverts().showing->watched / kAdvertSeconds : 0;
-}
-
-int Larkspan::AdvertSecondsLeft() {
-    return IsAdvertShowing() ? Truncate(std::ceil(kAdvertSeconds - Adverts().showing->watched)) : 0;
 }
 
 void Larkspan::CloseAdvert() {

@@ -52,8 +52,6 @@ public:
     static bool IsAdvertRewarded();
     /// From 0 to 1.
     static float AdvertProgress();
-    /// Rounded up.
-    static int AdvertSecondsLeft();
     /// The player closes it before its end.
     static void CloseAdvert();
 };

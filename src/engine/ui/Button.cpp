@@ -7,7 +7,6 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/View.h"
 
 namespace engine {
 namespace {
@@ -24,9 +23,7 @@ struct TouchRouting {
 void Button::Describe(Schema<Button>& schema) {
     schema.Field("interactable", &Button::interactable);
     schema.Field("OnClick", &Button::onClick);
-    schema.Field("sends", &Button::sends);
     schema.Method("Interactable", &Button::Interactable);
-    schema.Method("SetInteractable", &Button::SetInteractable);
 }
 
 void Button::RouteTouches() {
@@ -77,18 +74,13 @@ void Button::Follow(int finger) {
     Touch::ObserveFingerCancelled().Filter(ours).Subscribe(span, letGo);
     Touch::ObserveFingerUp().Filter(ours).Subscribe(span, [this, letGo](const Finger& touch) {
         letGo();
-        if (interactable && TouchRect().Contains(touch.position)) Click();
+        if (interactable && TouchRect().Contains(touch.position)) onClick.Invoke();
     });
     SetPressed(true);
 }
 
 void Button::SetPressed(bool down) {
     if (std::exchange(pressed, down) && !down) releasedAt = Clock::RealTime();
-}
-
-void Button::Click() const {
-    onClick.Invoke();
-    if (!sends.empty()) UiEvents::Send(sends);
 }
 
 }  // namespace engine

@@ -32,11 +32,9 @@ private:
     bool BlocksTouch(const Canvas&) const override { return true; }
     void Follow(int finger);
     void SetPressed(bool down);
-    void Click() const;
 
     bool interactable = true;
     Event<> onClick;
-    std::string sends;  ///< A UI event for each click.
 
     Subscription press;
     bool pressed = false;

@@ -144,7 +144,6 @@ void Canvas::LayOut() {
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
     schema.Field("alpha", &CanvasGroup::alpha);
-    schema.Method("SetAlpha", &CanvasGroup::SetAlpha);
 }
 
 float KeepClear::AlphaAt(const Rect& pixels) {

@@ -17,7 +17,6 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("sprite", &Image::sprite);
     schema.Field("color", &Image::color);
     schema.Field("fill", &Image::fill);
-    schema.Field("rotation", &Image::rotation);
     schema.Field("bottomColor", &Image::bottomColor);
     schema.Field("radius", &Image::radius);
     schema.Field("outline", &Image::outline);
@@ -25,13 +24,11 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("shadow", &Image::shadow);
     schema.Field("blocksTouch", &Image::blocksTouch);
     schema.Method("SetSprite", &Image::SetSprite);
-    schema.Method("SetColor", &Image::SetColor);
-    schema.Method("SetFillAmount", &Image::SetFillAmount);
 }
 
 void Image::Paint(const Brush& brush) const {
     if (sprite) {
-        brush.overlay->Add(OverlayIcon{brush.Pixels(), sprite.Get(), brush.Tint(GetColor()), fill, rotation});
+        brush.overlay->Add(OverlayIcon{brush.Pixels(), sprite.Get(), brush.Tint(GetColor()), fill});
     } else if (color && brush.size.x > 0 && brush.size.y > 0) {
         brush.overlay->Add(OverlayBox{.rect = brush.Pixels(),
                                       .color = brush.Tint(*color),
@@ -42,8 +39,7 @@ void Image::Paint(const Brush& brush) const {
                                       .shadowColor = shadow > 0 ? brush.Tint(kShadow) : Color(),
                                       .shadowOffset = {0, -shadow * brush.scale},
                                       .shadowBlur = shadow * brush.scale,
-                                      .fill = fill,
-                                      .rotation = rotation});
+                                      .fill = fill});
     }
 }
 
@@ -57,10 +53,7 @@ void ProgressBar::Describe(Schema<ProgressBar>& schema) {
     schema.Field("color", &ProgressBar::color);
     schema.Field("trackColor", &ProgressBar::trackColor);
     schema.Field("inset", &ProgressBar::inset);
-    schema.Method("Progress", &ProgressBar::Progress);
     schema.Method("SetProgress", &ProgressBar::SetProgress);
-    schema.Method("SetValue", &ProgressBar::SetValue);
-    schema.Method("SetMax", &ProgressBar::SetMax);
 }
 
 void ProgressBar::Paint(const Brush& brush) const {

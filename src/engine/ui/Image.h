@@ -27,7 +27,6 @@ private:
     Asset<Sprite> sprite;
     std::optional<Color> color;
     float fill = 1;
-    float rotation = 0;
 
     // A panel's look
     std::optional<Color> bottomColor;
@@ -47,9 +46,7 @@ public:
     /// From 0 to 1.
     float Progress() const { return max > 0 ? Clamp01(value / max) : 0; }
     void SetProgress(float share) { value = Clamp01(share) * max; }
-    float GetValue() const { return value; }
     void SetValue(float newValue) { value = newValue; }
-    float Max() const { return max; }
     void SetMax(float newMax) { max = newMax; }
 
 private:

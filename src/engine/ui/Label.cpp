@@ -20,7 +20,6 @@ void Label::Describe(Schema<Label>& schema) {
     schema.Field("align", &Label::align);
     schema.Field("outline", &Label::outline);
     schema.Field("outlineColor", &Label::outlineColor);
-    schema.Field("wrap", &Label::wrap);
     schema.Property("Text", &Label::text);
     schema.Method("SetText", &Label::Show);
     schema.Method("SetColor", &Label::SetColor);
@@ -37,15 +36,14 @@ void Label::Show(const Value& value) {
     SetText(value.ToText());
 }
 
-Vec2 Label::Measure(float width) const {
-    return Font::Measure(wrap && width > 0 ? Font::Wrap(text, size, width) : text, size);
+Vec2 Label::Measure() const {
+    return Font::Measure(text, size);
 }
 
 Label::Fitted Label::Fit(Vec2 room) const {
-    Fitted fit{room, text, size};
+    Fitted fit{room, size};
     for (; fit.size > kSmallestSize; fit.size *= kShrinkStep) {
-        if (wrap) fit.lines = Font::Wrap(text, fit.size, room.x);
-        const Vec2 needed = Font::Measure(fit.lines, fit.size);
+        const Vec2 needed = Font::Measure(text, fit.size);
         // The gap below the last line need not fit.
         const float gap = (Font::kLineHeight - 1) * fit.size;
         if (needed.x <= room.x + kSlack && needed.y - gap <= room.y + kSlack) break;
@@ -62,7 +60,7 @@ void Label::Paint(const Brush& brush) const {
     Color rim = outlineColor.value_or(Lightness(color) < 0.5f ? kWhite : kInk);
     rim.a *= color.a;
     brush.overlay->Add(OverlayText{.rect = brush.Pixels(),
-                                   .text = fitted->lines,
+                                   .text = text,
                                    .size = em,
                                    .color = fill,
                                    .align = align,

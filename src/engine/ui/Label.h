@@ -25,16 +25,15 @@ public:
     void SetColor(Color newColor) { color = newColor; }
 
 private:
-    /// The text as it fits a rectangle of some size.
+    /// The size at which the text fits a rectangle of some size.
     struct Fitted {
         Vec2 room;
-        std::string lines;
         float size = 0;
     };
 
     /// For graphs: any value as text.
     void Show(const Value& value);
-    Vec2 Measure(float width) const override;
+    Vec2 Measure() const override;
     void Paint(const Brush& brush) const override;
     Fitted Fit(Vec2 room) const;
 
@@ -44,7 +43,6 @@ private:
     TextAlign align = TextAlign::Center;
     float outline = 0.12f;              ///< In ems.
     std::optional<Color> outlineColor;  ///< Unset: ink around a light text, white around a dark one.
-    bool wrap = false;
 
     mutable std::optional<Fitted> fitted;
 };

@@ -24,7 +24,7 @@ std::vector<RectTransform*> Layout::Members() const {
     return members;
 }
 
-Vec2 Layout::Measure(float) const {
+Vec2 Layout::Measure() const {
     const std::vector<RectTransform*> members = Members();
     if (members.empty()) return {};
     const int along = Axis();
@@ -46,7 +46,7 @@ void Layout::Arrange(Vec2 size) const {
     if (direction == Direction::Column) std::ranges::reverse(members);
 
     const auto growers = static_cast<float>(std::ranges::count(members, true, &RectTransform::grow));
-    const float spare = size[along] - Measure(0)[along];
+    const float spare = size[along] - Measure()[along];
     const float breadth = size[across] - 2 * padding[across];
     float pen = padding[along] + (growers > 0 ? 0 : spare * align.min[along]);
     for (RectTransform* member : members) {

@@ -20,7 +20,7 @@ public:
 private:
     friend class RectTransform;
 
-    Vec2 Measure(float width) const override;
+    Vec2 Measure() const override;
     static bool Places(const RectTransform& child);
     std::vector<RectTransform*> Members() const;
     void Arrange(Vec2 size) const;

@@ -53,7 +53,6 @@ void RectTransform::Describe(Schema<RectTransform>& schema) {
     schema.Field("size", &RectTransform::size);
     schema.Field("margin", &RectTransform::margin);
     schema.Field("grow", &RectTransform::grow);
-    schema.Field("ignoreLayout", &RectTransform::ignoreLayout);
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 anchored) {
@@ -86,11 +85,6 @@ Vec2 RectTransform::Pivot() const {
     return pivot.value_or((corners.min + corners.max) * 0.5f);
 }
 
-void RectTransform::SetPivot(Vec2 share) {
-    pivot = share;
-    Invalidate();
-}
-
 void RectTransform::SetIgnoreLayout(bool ignore) {
     ignoreLayout = ignore;
     Invalidate();
@@ -106,10 +100,6 @@ Vec2 RectTransform::Size() const {
 Rect RectTransform::ScreenRect() const {
     const Frame frame = ScreenFrame();
     return {frame.origin, Size() * frame.scale};
-}
-
-float RectTransform::ScreenScale() const {
-    return ScreenFrame().scale;
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 pixel) const {
@@ -149,7 +139,7 @@ Vec2 RectTransform::WantedSize() const {
     const Vec2 given = SizeDelta();
     if (given.x > 0 && given.y > 0) return given;
     Vec2 content;
-    for (const auto& widget : widgets) content = glm::max(content, widget->Measure(std::max(given.x, 0.0f)));
+    for (const auto& widget : widgets) content = glm::max(content, widget->Measure());
     return {given.x > 0 ? given.x : content.x, given.y > 0 ? given.y : content.y};
 }
 

@@ -46,7 +46,6 @@ public:
     /// Keeps the pivot.
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const;
-    void SetPivot(Vec2 share);
     void SetIgnoreLayout(bool ignore);
 
     // The canvas is laid out on demand, so these are never out of date.
@@ -55,8 +54,6 @@ public:
     float Width() const { return Size().x; }
     /// In pixels.
     Rect ScreenRect() const;
-    /// Pixels to one of its units.
-    float ScreenScale() const;
     /// A pixel as units from the pivot.
     Vec2 ScreenToLocal(Vec2 pixel) const;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/View.h"
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Clock.h"
 #include "engine/data/Schema.h"
 #include "engine/reactive/Timers.h"
@@ -16,17 +17,10 @@ struct Bus {
     Subject<std::string> events;
 };
 
-/// From 0 to 1, passing a little beyond on the way.
-float Overshoot(float t) {
-    const float left = t - 1;
-    return 1 + left * left * (2.7f * left + 1.7f);
-}
-
 }  // namespace
 
 void UiEvents::Describe(Schema<UiEvents>& schema) {
     schema.Method("Send", &UiEvents::Send);
-    schema.Method("Observe", &UiEvents::Observe);
 }
 
 void UiEvents::Send(const std::string& name) {
@@ -40,10 +34,7 @@ Stream<std::string> UiEvents::Observe() {
 void View::Describe(Schema<View>& schema) {
     schema.Field("showOn", &View::showOn);
     schema.Field("hideOn", &View::hideOn);
-    schema.Field("startShown", &View::startShown);
     schema.Field("entrance", &View::entrance);
-    schema.Field("OnShown", &View::onShown);
-    schema.Field("OnHidden", &View::onHidden);
     schema.Method("Show", &View::Show);
     schema.Method("Hide", &View::Hide);
     schema.Method("IsShown", &View::IsShown);
@@ -54,14 +45,12 @@ void View::Show() {
     if (IsShown()) return;
     shownAt = Clock::RealTime();
     Object().SetActive(true);
-    onShown.Invoke();
+    shown.Emit();
 }
 
 void View::Hide() {
     opening.Dispose();
-    if (!IsShown()) return;
     Object().SetActive(false);
-    onHidden.Invoke();
 }
 
 bool View::IsShown() const {
@@ -70,7 +59,7 @@ bool View::IsShown() const {
 
 void View::Prepare() {
     Widget::Prepare();
-    Object().SetActive(startShown);
+    Object().SetActive(false);
     UiEvents::Observe().Subscribe(Lifetime(), [this](const std::string& event) { Hear(event); });
 }
 
@@ -85,8 +74,9 @@ void View::Style(Brush& brush) const {
     if (!shownAt || entrance == Entrance::None) return;
     const float t = Clamp01(static_cast<float>(Clock::RealTime() - *shownAt) / kEntranceTime);
     brush.alpha *= Clamp01(2 * t);
-    if (entrance == Entrance::Pop) brush.Zoom(glm::mix(kPopFrom, 1.0f, Overshoot(t)));
-    if (entrance == Entrance::Rise) brush.origin.y -= kRiseUnits * brush.scale * (1 - Overshoot(t));
+    if (entrance == Entrance::Pop) brush.Zoom(glm::mix(kPopFrom, 1.0f, Eased(Ease::OutBack, t)));
+    if (entrance == Entrance::Rise)
+        brush.origin.y -= kRiseUnits * brush.scale * (1 - Eased(Ease::OutBack, t));
 }
 
 }  // namespace engine

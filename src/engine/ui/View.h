@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/data/Event.h"
+#include "engine/reactive/Subject.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ public:
     void Hide();
     bool IsShown() const;
     /// Each showing, after the object has become active.
-    Stream<> ObserveShown() const { return onShown.Observe().AsUnit(); }
+    Stream<> ObserveShown() const { return shown.Observe(); }
 
 private:
     void Prepare() override;
@@ -41,11 +41,9 @@ private:
 
     std::vector<std::string> showOn;
     std::vector<std::string> hideOn;
-    bool startShown = false;
     Entrance entrance = Entrance::Pop;
-    Event<> onShown;
-    Event<> onHidden;
 
+    Subject<> shown;
     Subscription opening;
     std::optional<double> shownAt;
 };

@@ -25,7 +25,6 @@ void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
     schema.Field("color", &WaypointMarker::color);
     schema.Field("size", &WaypointMarker::size);
     schema.Field("margins", &WaypointMarker::margins);
-    schema.Method("SetSprite", &WaypointMarker::SetSprite);
 }
 
 void WaypointMarker::OnEnable() {

@@ -47,8 +47,8 @@ private:
     friend class Canvas;
     friend class RectTransform;
 
-    /// The size that its content needs; `width` is 0 unless the width is fixed.
-    virtual Vec2 Measure(float /*width*/) const { return {}; }
+    /// The size that its content needs.
+    virtual Vec2 Measure() const { return {}; }
     /// Changes the look of the object and its descendants. It has no effect on layout or touches.
     virtual void Style(Brush&) const {}
     virtual void Paint(const Brush&) const {}

@@ -63,7 +63,7 @@ TEST_F(TweenTest, EndsWithoutAUnitWhenItsLifespanOrItsObjectDoes) {
     GameObject& doomed = GameObject::Create("Doomed");
     Subscription moving;
     TweenMove(killed, {4, 0, 0}, {1, Ease::Linear}).Subscribe(moving.Begin(), [] { FAIL(); });
-    TweenScale(doomed, Vec3(2), {1}).Subscribe(Lifespan::OfRuntime(), [] { FAIL(); });
+    TweenMove(doomed, Vec3(2), {1}).Subscribe(Lifespan::OfRuntime(), [] { FAIL(); });
     Step(15);
     moving.Dispose();
     doomed.Destroy();
@@ -71,20 +71,16 @@ TEST_F(TweenTest, EndsWithoutAUnitWhenItsLifespanOrItsObjectDoes) {
     EXPECT_THAT(killed.Position(), IsNear(Vec3(1, 0, 0)));
 }
 
-TEST_F(TweenTest, OnlyRealTimeRunsWhileTheGameIsHeld) {
-    float game = 1;
-    float real = 1;
-    const auto fade = [](float& alpha, TimeBase timeBase) {
-        TweenValue([&] { return alpha; }, [&](float value) { alpha = value; }, 0.0f,
-                   {0.5f, Ease::OutQuad, timeBase})
-            .Subscribe(Lifespan::OfRuntime(), [] {});
-    };
-    fade(game, TimeBase::Game);
-    fade(real, TimeBase::Real);
+TEST_F(TweenTest, StandsStillWhileTheGameIsHeld) {
+    float alpha = 1;
+    TweenValue([&] { return alpha; }, [&](float value) { alpha = value; }, 0.0f, {0.5f})
+        .Subscribe(Lifespan::OfRuntime(), [] {});
     Clock::SetTimeScale(0);
     Step(60);
-    EXPECT_EQ(game, 1);
-    EXPECT_EQ(real, 0);
+    EXPECT_EQ(alpha, 1);
+    Clock::SetTimeScale(1);
+    Step(60);
+    EXPECT_EQ(alpha, 0);
 }
 
 TEST_F(TweenTest, RotationTakesTheShortWay) {
@@ -111,20 +107,17 @@ TEST_F(TweenTest, PunchesGoOutInTheWorldAndLeaveNoTraceWhenTheyOverlap) {
     EXPECT_THAT(trunk.LocalScale(), IsNear(Vec3(1)));
 }
 
-TEST_F(TweenTest, AnimationRestartsFromItsFirstPoseAndReportsItsEnd) {
-    Add(R"({"name": "Site", "scale": 2, "children": [{"name": "Sign", "active": false}], "components": [
-        {"type": "TweenAnimation", "scale": 0, "from": true, "duration": 1, "ease": "Linear", "playOnEnable": true,
-         "OnComplete": [{"call": "Sign:GameObject.SetActive", "args": [true]}]}]})");
+TEST_F(TweenTest, AnimationRestartsFromItsFirstPose) {
+    Add(R"({"name": "Site", "scale": 2, "components": [
+        {"type": "TweenAnimation", "scale": 0, "from": true, "duration": 1, "ease": "Linear", "playOnEnable": true}]})");
     GameObject& site = Find("Site");
     EXPECT_EQ(site.LocalScale(), Vec3(0));
     Step(30);
     Get<TweenAnimation>("Site").Restart();
     Step(45);
     EXPECT_THAT(site.LocalScale(), IsNear(Vec3(1.5f)));
-    EXPECT_FALSE(site.Child(0).IsActive());
     RunFor(1);
     EXPECT_EQ(site.LocalScale(), Vec3(2));
-    EXPECT_TRUE(site.Child(0).IsActive());
 }
 
 TEST_F(TweenTest, YoyoGoesOnUntilItIsKilled) {

@@ -76,10 +76,10 @@ TEST_F(StreamTest, SwitchMapFollowsTheLatestAndCompletesWithBoth) {
 TEST_F(StreamTest, WindowsOpenAndClose) {
     Subject<int> values;
     Subject<> open, close;
-    Record(values.Observe().SkipUntil(open.Observe()).DistinctUntilChanged().TakeUntil(close.Observe()));
+    Record(values.Observe().SkipUntil(open.Observe()).TakeUntil(close.Observe()));
     values.Emit(1);
     open.Emit();
-    for (const int value : {2, 2, 3}) values.Emit(value);
+    for (const int value : {2, 3}) values.Emit(value);
     close.Emit();
     values.Emit(4);
     EXPECT_THAT(seen, ElementsAre(2, 3, kCompleted));

@@ -34,7 +34,7 @@ TEST_F(LarkspanTest, AnAdvertHoldsTheGameAndRewardsAtItsEnd) {
     RunFor(Larkspan::kAdvertSeconds - 0.1f);
     EXPECT_THAT(heard, ElementsAre("started"));
     EXPECT_LT(Clock::Time(), 2 * kFrame);
-    EXPECT_EQ(Larkspan::AdvertSecondsLeft(), 1);
+    EXPECT_NEAR(Larkspan::AdvertProgress(), 1, 0.05f);
 
     RunFor(0.2f);
     EXPECT_THAT(heard, ElementsAre("started", "ended", "rewarded", "closed"));

@@ -81,15 +81,12 @@ TEST_F(UiTest, LayoutsFitTheirContentAndFollowItsChanges) {
     EXPECT_EQ(Get<RectTransform>("List").Size(), Font::Measure("A longer text", 20) + 20.0f);
 }
 
-TEST_F(UiTest, LabelsWrapAndShrinkToFit) {
+TEST_F(UiTest, LabelsShrinkToFit) {
     AddScreen(
-        R"({ "rect": { "size": [80, 30] }, "components": [{ "type": "Label", "text": "Storage is empty" }] },
-        { "rect": { "size": [130, 0] }, "components": [{ "type": "Label", "text": "Storage is empty", "wrap": true }] })");
+        R"({ "rect": { "size": [80, 30] }, "components": [{ "type": "Label", "text": "Storage is empty" }] })");
     const auto texts = PaintedTexts();
-    ASSERT_EQ(texts.size(), 2);
+    ASSERT_EQ(texts.size(), 1);
     EXPECT_NEAR(Font::Measure(texts[0].text, texts[0].size).x, 77, 3.5);
-    EXPECT_EQ(texts[1].text, "Storage is\nempty");
-    EXPECT_EQ(texts[1].size, 24);
 }
 
 TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnIt) {
@@ -141,7 +138,7 @@ TEST_F(UiTest, APressOnAPanelOrButtonLeavesTheJoystickAlone) {
 TEST_F(UiTest, ViewOpensOnTheFrameAfterItsEventUnlessHiddenFirst) {
     AddScreen(
         R"({ "name": "Shop", "components": [{ "type": "View", "showOn": ["Open"], "hideOn": ["Close"] }],
-        "children": [{ "name": "X", "components": [{ "type": "Button", "sends": "Close" }] }] })");
+        "children": [{ "name": "X", "components": [{ "type": "Button", "OnClick": [{ "call": "UiEvents.Send", "args": ["Close"] }] }] }] })");
     int showings = 0;
     Get<View>("Shop").ObserveShown().Subscribe(Lifespan::OfRuntime(), [&] { ++showings; });
 
