@@ -64,8 +64,7 @@ private:
 };
 
 void Frames(benchmark::State& state, int servants, int soldiers) {
-    const TemporaryFolder folder;
-    const Session session(folder.Path());
+    const Session session;
     SettleLargeIsland(servants);
     GiveTool("Blood");
     Measure(state, Pressure(soldiers), [] { RunFor(kFrame); });
@@ -73,8 +72,7 @@ void Frames(benchmark::State& state, int servants, int soldiers) {
 }
 
 void NavigationRebuild(benchmark::State& state) {
-    const TemporaryFolder folder;
-    const Session session(folder.Path());
+    const Session session;
     BeginOnIsland(3);
     Launch();
     Measure(
@@ -83,8 +81,7 @@ void NavigationRebuild(benchmark::State& state) {
 }
 
 void Save(benchmark::State& state) {
-    const TemporaryFolder folder;
-    const Session session(folder.Path());
+    const Session session;
     SettleLargeIsland(20);
     Measure(
         state, [] { RunFor(1); },
@@ -96,8 +93,7 @@ void Save(benchmark::State& state) {
 }
 
 void Draw(benchmark::State& state) {
-    const TemporaryFolder folder;
-    const Session session(folder.Path());
+    const Session session;
     SettleLargeIsland(20);
     engine::Offscreen offscreen;
     Pressure pressure(30);

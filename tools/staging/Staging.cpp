@@ -17,8 +17,17 @@ namespace staging {
 using engine::Vec3;
 using gathering::Resource;
 
-Session::Session(const std::filesystem::path& dataFolder, std::uint64_t seed)
-    : runtime({.assetFolder = engine::DefaultAssetFolder(), .dataFolder = dataFolder, .seed = seed}) {
+Session::Session() {
+    Boot(ownFolder.emplace().Path(), 1);
+}
+
+Session::Session(const std::filesystem::path& dataFolder, std::uint64_t seed) {
+    Boot(dataFolder, seed);
+}
+
+void Session::Boot(const std::filesystem::path& dataFolder, std::uint64_t seed) {
+    runtime.emplace(engine::RuntimeSettings{
+        .assetFolder = engine::DefaultAssetFolder(), .dataFolder = dataFolder, .seed = seed});
     engine::Log::SetEnabled(false);
     app::RegisterTypes();
 }
@@ -59,6 +68,10 @@ void RunFor(float seconds) {
 
 void Give(const std::string& kind, int amount) {
     gathering::Player::Instance().AddResource(Resource::Create(kind), amount);
+}
+
+void Hold(const std::string& kind, int amount) {
+    Give(kind, amount - autoplay::Stock(kind));
 }
 
 void GiveTool(const std::string& kind) {

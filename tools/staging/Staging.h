@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -17,10 +18,15 @@ inline constexpr float kFrame = 1.0f / 60;
 /// A runtime with the game's types registered and its log off.
 class Session {
 public:
+    /// A new game, in a data folder of its own.
+    Session();
     explicit Session(const std::filesystem::path& dataFolder, std::uint64_t seed = 1);
 
 private:
-    engine::Runtime runtime;
+    void Boot(const std::filesystem::path& dataFolder, std::uint64_t seed);
+
+    std::optional<TemporaryFolder> ownFolder;
+    std::optional<engine::Runtime> runtime;
 };
 
 // Before `Launch`:
@@ -38,6 +44,8 @@ void AwaitPlay();
 void RunFor(float seconds);
 
 void Give(const std::string& kind, int amount);
+/// Makes the stock of that kind exactly `amount`.
+void Hold(const std::string& kind, int amount);
 void GiveTool(const std::string& kind);
 /// Completes the site of that name, and so all the stages before it that stand in its way.
 void Build(const std::string& site);

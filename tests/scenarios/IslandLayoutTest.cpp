@@ -8,11 +8,10 @@
 #include "buildings/usable/Merchant.h"
 #include "buildings/usable/Ship.h"
 #include "framework/blackboards/Accessors.h"
-#include "framework/blackboards/Persistents.h"
 #include "gathering/characters/CollectableTool.h"
-#include "gathering/characters/Player.h"
 #include "gathering/persistence/Persistent.h"
 #include "gathering/resources/CollectableInteractableResource.h"
+#include "staging/Staging.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -22,17 +21,11 @@ using engine::GameObject;
 using engine::Scenes;
 using gathering::CollectableInteractableResource;
 
-class IslandsTest : public GameTest {
+class IslandLayoutTest : public GameTest {
 public:
     void Land(int island) {
-        Scenes::LoadFirst("Game");
-        ASSERT_TRUE(RunUntil(autoplay::IsPlaying));
-        framework::Persistents::Instance().SetVariableValue("CurrentLevelIndex", island);
-        Raise("SavePersistents");
-        Step();
-        Restart();
-        Scenes::LoadFirst("Game");
-        ASSERT_TRUE(RunUntil(autoplay::IsPlaying));
+        staging::Tune("Persistents", "CurrentLevelIndex", island);
+        staging::Launch();
         ASSERT_EQ(autoplay::Island(), island);
         RunFor(0.5f);
     }
@@ -73,8 +66,7 @@ public:
 
     /// The line and the name of its target, after the stock of that kind has been set.
     std::string ObjectiveWith(const std::string& kind, int amount) {
-        gathering::Player::Instance().AddResource(gathering::Resource::Create(kind),
-                                                  amount - autoplay::Stock(kind));
+        staging::Hold(kind, amount);
         RunFor(0.6f);
         const auto& vars = framework::TempVars::Instance();
         const auto* target = vars.GetVariableValue<engine::Tracked*>("ObjectiveTarget");
@@ -84,7 +76,7 @@ public:
     }
 };
 
-class EachIslandTest : public IslandsTest, public testing::WithParamInterface<int> {};
+class EachIslandTest : public IslandLayoutTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EachIslandTest, EveryStageCanBeReachedAndPaidFor) {
     Land(GetParam());
@@ -120,7 +112,7 @@ TEST_P(EachIslandTest, NoTwoSitesShareASaveKey) {
 
 INSTANTIATE_TEST_SUITE_P(Islands, EachIslandTest, testing::Values(1, 2, 3));
 
-TEST_F(IslandsTest, TheObjectiveLeadsToWhatIsLacking) {
+TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     Land(2);
     TakeTools();
     EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood for the market > Tree");
