@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "agents/servants/ServantBehaviour.h"
 #include "agents/waves/EnemyWave.h"
 #include "autoplay/Hands.h"
@@ -10,8 +8,6 @@
 #include "buildings/usable/Storage.h"
 #include "buildings/usable/UpgradeBuilding.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Offscreen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Larkspan.h"
@@ -29,7 +25,9 @@
 #include "gathering/resources/Health.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
+#include "staging/Staging.h"
 #include "support/Fingers.h"
+#include "support/LayoutInspector.h"
 
 namespace {
 
@@ -43,30 +41,18 @@ using framework::Persistents;
 using framework::TempVars;
 using gathering::CollectableGoldenTool;
 using gathering::Resource;
+using staging::Build;
+using staging::GiveTool;
+using staging::Hold;
 
-constexpr glm::ivec2 kScreens[] = {{1080, 2340}, {1280, 720}, Screen::kDefaultSize};
-/// Pixels that the tallest one loses at its top and bottom.
-constexpr float kNotch = 100;
-constexpr float kBar = 48;
 constexpr int kPlenty = 900;
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-    const Vec2 slack = (outer.size - inner.size) * 0.5f - glm::abs(outer.Center() - inner.Center());
-    return std::min(slack.x, slack.y) > -1;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    const Vec2 depth = (a.size + b.size) * 0.5f - glm::abs(a.Center() - b.Center());
-    return std::min(depth.x, depth.y) > 1;
-}
 
 void Strike(gathering::Health& health) {
     Resource blow(health.Key(), health.CurrentAmount());
     health.OnInfluenced(gathering::NullInfluencer::Instance(), &blow);
 }
 
-/// The shipped game on its last island, worked by touches. With ORVELLE_SHOTS set to a folder, each `Inspect`
-/// leaves its pictures there.
+/// The shipped game on its last island, worked by touches.
 class ScreensTest : public GameTest {
 protected:
     ScreensTest() {
@@ -96,27 +82,8 @@ protected:
         Reopen();
     }
 
-    static void Hold(const std::string& kind, int amount) {
-        gathering::Player::Instance().AddResource(Resource::Create(kind), amount - Stock(kind));
-    }
-
     static void HoldPlenty() {
         for (const char* kind : {"Wood", "Stone", "Coin"}) Hold(kind, kPlenty);
-    }
-
-    static void Own(const std::string& kind) {
-        gathering::MainPlayerCharacter::Instance().EnableTool(Resource::Create(kind));
-    }
-
-    /// Completes the island's stages up to that site.
-    void Build(const std::string& name) {
-        const auto& site = Get<Building>(name);
-        while (!site.Built()) {
-            const auto open = autoplay::OpenSites();
-            ASSERT_THAT(open, Not(IsEmpty()));
-            (site.Object().IsActive() ? Get<Building>(name) : *open.front()).Complete();
-            Step(5);
-        }
     }
 
     /// Stands in front of the finished building until its sheet has risen.
@@ -166,56 +133,10 @@ protected:
         ASSERT_TRUE(Shows("GoldenOffer"));
     }
 
-    /// Checks the layout of a panel on screens of several shapes.
-    void Inspect(std::string_view path, const std::string& state) {
-        for (const glm::ivec2& size : kScreens) {
-            const std::string name = fmt::format("{}-{}x{}", state, size.x, size.y);
-            SCOPED_TRACE(name);
-            Screen::Resize(size);
-            if (size.y > 2 * size.x) Screen::SetSafeArea({{0, kBar}, Vec2(size) - Vec2(0, kBar + kNotch)});
-            Step();
-            CheckLayout(Find(path));
-            if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
-                if (!offscreen) offscreen.emplace();
-                offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));
-            }
-        }
-    }
+    void Inspect(std::string_view path, const std::string& state) { inspector.Inspect(path, state); }
 
 private:
-    static void CheckLayout(const GameObject& panel) {
-        const Rect screen{{}, Screen::Size()};
-        const Rect frame = panel.RequireComponent<RectTransform>().ScreenRect();
-        EXPECT_TRUE(Encloses(screen, frame));
-        if (!Encloses(frame, Screen::SafeArea())) {
-            for (const float height : {-0.3f, 2.0f}) {
-                const Vec3 body = Camera::Main()->WorldToScreen(Figure().Position() + kUp * height);
-                EXPECT_FALSE(frame.Contains(Vec2(body))) << "it hides the figure";
-            }
-        }
-        for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
-            EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
-
-        const auto buttons = panel.GetComponentsInChildren<Button>();
-        for (const Button* button : buttons) {
-            EXPECT_TRUE(Encloses(Screen::SafeArea(), button->ScreenRect())) << button->Path();
-            const Vec2 dp = button->ScreenRect().size / Screen::PixelsPerDp();
-            EXPECT_GT(std::min(dp.x, dp.y), Button::kSmallestTargetDp - 0.1f) << button->Path();
-            for (const auto* part : button->Object().GetComponentsInChildren<RectTransform>())
-                EXPECT_TRUE(Encloses(button->ScreenRect(), part->ScreenRect())) << part->Path();
-            for (const Button* other : buttons)
-                EXPECT_TRUE(other == button || !Overlap(button->TouchRect(), other->TouchRect()))
-                    << button->Path();
-        }
-        const auto labels = panel.GetComponentsInChildren<Label>();
-        for (const Label* label : labels) {
-            for (const Label* other : labels)
-                EXPECT_TRUE(other == label || !Overlap(label->ScreenRect(), other->ScreenRect()))
-                    << label->Path();
-        }
-    }
-
-    std::optional<Offscreen> offscreen;
+    LayoutInspector inspector;
 };
 
 TEST_F(ScreensTest, AnUpgradeIsRefusedThenPaidAndAtTheLastLevelNoLongerOffered) {
@@ -433,7 +354,7 @@ TEST_F(ScreensTest, ATradeIsSavedThoughThePlayerWalksOffAtOnce) {
 }
 
 TEST_F(ScreensTest, TheBlacksmithsRowsFollowTheCoinsAndTheTools) {
-    for (const char* kind : {"Wood", "Stone", "Blood"}) Own(kind);
+    for (const char* kind : {"Wood", "Stone", "Blood"}) GiveTool(kind);
     Visit("Blacksmith");
     const auto& axe = *autoplay::OwnedTool("Wood");
     const int price = axe.UpgradeRequirement();
@@ -464,8 +385,8 @@ TEST_F(ScreensTest, TheBlacksmithsRowsFollowTheCoinsAndTheTools) {
     EXPECT_FALSE(Shows("AxeRow/AdButton"));
     Inspect("Sheet", "forge-max");
 
-    Own("Fish");
-    Own("Meat");
+    GiveTool("Fish");
+    GiveTool("Meat");
     Visit("Blacksmith");
     const std::map<std::string, std::string> rows{{"PickAxeRow", "Stone"},
                                                   {"HammerRow", "Construction"},
@@ -487,7 +408,7 @@ TEST_F(ScreensTest, TheBlacksmithsRowsFollowTheCoinsAndTheTools) {
 }
 
 TEST_F(ScreensTest, AnAdvertUpgradesOnlyTheToolThatItWasWatchedFor) {
-    Own("Wood");
+    GiveTool("Wood");
     Visit("Blacksmith");
     Tap("HammerRow/AdButton");
     Tap("CloseAdvertButton");
@@ -590,7 +511,7 @@ TEST_F(ScreensTest, TheWaveTimerCountsDownToAFightThatClosesTheSheet) {
 }
 
 TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
-    Own("Fish");
+    GiveTool("Fish");
     RunFor(0.5f);
     EXPECT_TRUE(Shows("NewTool"));
     EXPECT_EQ(Text("NewTool/Text"), "Fishing Rod");

@@ -142,8 +142,7 @@ private:
 };
 
 void Floor(benchmark::State& state) {
-    const staging::TemporaryFolder folder;
-    const staging::Session session(folder.Path());
+    const staging::Session session;
     staging::SettleLargeIsland(0);
     const std::vector<engine::Footprint> footprints = Footprints();
     BareCrowd crowd(footprints, static_cast<int>(state.range(0)));

@@ -1,0 +1,80 @@
+#include "support/LayoutInspector.h"
+
+#include <cstdlib>
+
+#include "autoplay/Survey.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "staging/Staging.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using autoplay::Figure;
+
+namespace {
+
+constexpr glm::ivec2 kScreens[] = {{1080, 2340}, {1280, 720}, Screen::kDefaultSize};
+/// Pixels that the tallest one loses at its top and bottom.
+constexpr float kNotch = 100;
+constexpr float kBar = 48;
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    const Vec2 slack = (outer.size - inner.size) * 0.5f - glm::abs(outer.Center() - inner.Center());
+    return std::min(slack.x, slack.y) > -1;
+}
+
+void CheckLayout(const GameObject& panel) {
+    const Rect screen{{}, Screen::Size()};
+    const Rect frame = panel.RequireComponent<RectTransform>().ScreenRect();
+    EXPECT_TRUE(Encloses(screen, frame));
+    if (!Encloses(frame, Screen::SafeArea())) {
+        for (const float height : {-0.3f, 2.0f}) {
+            const Vec3 body = Camera::Main()->WorldToScreen(Figure().Position() + kUp * height);
+            EXPECT_FALSE(frame.Contains(Vec2(body))) << "it hides the figure";
+        }
+    }
+    for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
+        EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
+
+    const auto buttons = panel.GetComponentsInChildren<Button>();
+    for (const Button* button : buttons) {
+        EXPECT_TRUE(Encloses(Screen::SafeArea(), button->ScreenRect())) << button->Path();
+        const Vec2 dp = button->ScreenRect().size / Screen::PixelsPerDp();
+        EXPECT_GT(std::min(dp.x, dp.y), Button::kSmallestTargetDp - 0.1f) << button->Path();
+        for (const auto* part : button->Object().GetComponentsInChildren<RectTransform>())
+            EXPECT_TRUE(Encloses(button->ScreenRect(), part->ScreenRect())) << part->Path();
+        for (const Button* other : buttons)
+            EXPECT_TRUE(other == button || !Overlap(button->TouchRect(), other->TouchRect()))
+                << button->Path();
+    }
+    const auto labels = panel.GetComponentsInChildren<Label>();
+    for (const Label* label : labels) {
+        for (const Label* other : labels)
+            EXPECT_TRUE(other == label || !Overlap(label->ScreenRect(), other->ScreenRect()))
+                << label->Path();
+    }
+}
+
+}  // namespace
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 depth = (a.size + b.size) * 0.5f - glm::abs(a.Center() - b.Center());
+    return std::min(depth.x, depth.y) > 1;
+}
+
+void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
+    for (const glm::ivec2& size : kScreens) {
+        const std::string name = fmt::format("{}-{}x{}", state, size.x, size.y);
+        SCOPED_TRACE(name);
+        Screen::Resize(size);
+        if (size.y > 2 * size.x) Screen::SetSafeArea({{0, kBar}, Vec2(size) - Vec2(0, kBar + kNotch)});
+        staging::RunFor(staging::kFrame);
+        CheckLayout(GameTest::Find(path));
+        if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
+            if (!offscreen) offscreen.emplace();
+            offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+}
