@@ -20,7 +20,7 @@ struct Options {
     bool verbose = false;
 };
 
-int Run(Options options) {
+int Run(Options& options) {
     auto& [settings, orders, until, shots, verbose] = options;
     if (settings.assetFolder.empty()) settings.assetFolder = engine::DefaultAssetFolder();
     settings.seed = orders.seed;
@@ -84,7 +84,7 @@ int main(int argc, char** argv) try {
         ->type_name("URL");
     parser.add_flag("--verbose", options.verbose, "Tell each errand");
     CLI11_PARSE(parser, argc, argv);
-    return Run(std::move(options));
+    return Run(options);
 } catch (const std::exception& error) {
     fmt::print(stderr, "autoplay: {}\n", error.what());
     return 1;

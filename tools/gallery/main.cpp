@@ -67,7 +67,7 @@ void Collect(const std::string& name, const Options& options, std::vector<std::s
         std::set<std::string> stems;
         for (const auto& entry : std::filesystem::directory_iterator(options.assets / name))
             stems.insert(entry.path().stem());
-        for (const std::string& stem : stems) Collect(name + "/" + stem, options, found);
+        for (const std::string& stem : stems) Collect(fmt::format("{}/{}", name, stem), options, found);
     } else if (!json) {
         throw Error("there is no asset \"{}\"", name);
     }

@@ -21,7 +21,7 @@ class Ragdoll final : public engine::Component {
 public:
     static void Describe(engine::Schema<Ragdoll>& schema);
 
-    void SetHitParams(HitParams params) { lastHit = params; }
+    void SetHitParams(const HitParams& params) { lastHit = params; }
     void Activate();
 
 private:

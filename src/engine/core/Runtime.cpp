@@ -51,8 +51,7 @@ void Runtime::Attach(Phase phase, std::function<void()> work) {
 void Runtime::Run(Phase phase) {
     // By index, because work may attach more work.
     const auto& attached = phases[static_cast<std::size_t>(phase)];
-    for (std::size_t i = 0; i < attached.size(); ++i)
-        Guard(nullptr, *attached[i]);  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < attached.size(); ++i) Guard(nullptr, *attached[i]);
 }
 
 std::size_t Runtime::NextSlotIndex() {

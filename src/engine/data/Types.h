@@ -31,8 +31,8 @@ class Types {
 public:
     /// A component, node, asset, interface or record, under its class name unless another is given.
     template <class T>
-    void Add(std::string name = {}) {
-        AddClass(ClassOf<T>(), std::move(name));
+    void Add(const std::string& name = {}) {
+        AddClass(ClassOf<T>(), name);
     }
 
     template <class T>

@@ -53,6 +53,7 @@ public:
 
     /// The handlers are called until `span` is over or the stream completes.
     template <class F>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on.
     void Subscribe(const Lifespan& span, F onNext, std::function<void()> onCompleted = {}) const {
         untyped::Subscribe(
             source, span, [onNext](const void* value) mutable { Apply(onNext, value); },

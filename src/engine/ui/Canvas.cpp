@@ -83,7 +83,7 @@ void Canvas::PaintAll(Overlay& overlay) {
         }
     };
     paint(true);
-    for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) marker->Paint(overlay);
+    WaypointMarker::PaintAll(overlay);
     paint(false);
 }
 

@@ -52,24 +52,40 @@ std::optional<Vec2> WaypointMarker::ScreenPosition() const {
     return track.Center() + way / std::max(reach.x, reach.y);
 }
 
-void WaypointMarker::Paint(Overlay& overlay) const {
-    const std::optional<Vec2> center = ScreenPosition();
-    if (!center) return;
+void WaypointMarker::PaintAll(Overlay& overlay) {
+    std::vector<Rect> taken;
+    for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) {
+        std::optional<Vec2> center = marker->ScreenPosition();
+        if (!center) continue;
+        const float side = marker->size * Canvas::PixelsPerUnit();
+        const Vec2 way = glm::normalize(*center - marker->Track().Center());
+        for (const Rect& other : taken) {
+            const float room = (side + other.size.x) / 2;
+            const Vec2 offset = *center - other.Center();
+            if (glm::length(offset) >= room) continue;
+            center =
+                other.Center() + room * (offset == Vec2() ? Vec2(-way.y, way.x) : glm::normalize(offset));
+        }
+        taken.push_back(Square(*center, side));
+        marker->Paint(overlay, *center, way);
+    }
+}
+
+void WaypointMarker::Paint(Overlay& overlay, Vec2 center, Vec2 way) const {
     const float side = size * Canvas::PixelsPerUnit();
-    const Vec2 way = glm::normalize(*center - Track().Center());
     const float heading = glm::degrees(std::atan2(way.y, way.x));
 
     // A disc and one corner of a square make a drop; a larger one behind it is its outline.
     const auto drop = [&](float diameter, Color tint) {
-        overlay.Add(OverlayBox{.rect = Square(*center + way * (diameter * 0.35f), diameter / 2),
+        overlay.Add(OverlayBox{.rect = Square(center + way * (diameter * 0.35f), diameter / 2),
                                .color = tint,
                                .radius = diameter * 0.06f,
                                .rotation = heading + 45});
-        overlay.Add(OverlayBox{.rect = Square(*center, diameter), .color = tint, .radius = diameter});
+        overlay.Add(OverlayBox{.rect = Square(center, diameter), .color = tint, .radius = diameter});
     };
     drop(side, kInk);
     drop(side * 0.88f, color);
-    if (sprite) overlay.Add(OverlayIcon{.rect = Square(*center, side * 0.72f), .sprite = sprite.Get()});
+    if (sprite) overlay.Add(OverlayIcon{.rect = Square(center, side * 0.72f), .sprite = sprite.Get()});
 }
 
 }  // namespace engine

@@ -21,9 +21,11 @@ public:
 
     /// The pixel at the middle of the icon; none while it is not shown.
     std::optional<Vec2> ScreenPosition() const;
-    void Paint(Overlay& overlay) const;
+    /// Draws them all; one that would cover another steps aside.
+    static void PaintAll(Overlay& overlay);
 
 private:
+    void Paint(Overlay& overlay, Vec2 center, Vec2 way) const;
     void OnEnable() override;
     /// The part of the screen that the icon's middle keeps to.
     Rect Track() const;
