@@ -142,7 +142,7 @@ private:
 };
 
 void Floor(benchmark::State& state) {
-    const staging::Session session;
+    const staging::GameRuntime game;
     staging::SettleLargeIsland(0);
     const std::vector<engine::Footprint> footprints = Footprints();
     BareCrowd crowd(footprints, static_cast<int>(state.range(0)));

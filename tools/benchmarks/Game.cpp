@@ -64,7 +64,7 @@ private:
 };
 
 void Frames(benchmark::State& state, int servants, int soldiers) {
-    const Session session;
+    const GameRuntime game;
     SettleLargeIsland(servants);
     GiveTool("Blood");
     Measure(state, Pressure(soldiers), [] { RunFor(kFrame); });
@@ -72,7 +72,7 @@ void Frames(benchmark::State& state, int servants, int soldiers) {
 }
 
 void NavigationRebuild(benchmark::State& state) {
-    const Session session;
+    const GameRuntime game;
     BeginOnIsland(3);
     Launch();
     Measure(
@@ -81,7 +81,7 @@ void NavigationRebuild(benchmark::State& state) {
 }
 
 void Save(benchmark::State& state) {
-    const Session session;
+    const GameRuntime game;
     SettleLargeIsland(20);
     Measure(
         state, [] { RunFor(1); },
@@ -93,7 +93,7 @@ void Save(benchmark::State& state) {
 }
 
 void Draw(benchmark::State& state) {
-    const Session session;
+    const GameRuntime game;
     SettleLargeIsland(20);
     engine::Offscreen offscreen;
     Pressure pressure(30);
@@ -116,15 +116,15 @@ void Draw(benchmark::State& state) {
 void Startup(benchmark::State& state) {
     const TemporaryFolder folder;
     {
-        const Session earlier(folder.Path());
+        const GameRuntime earlier(folder.Path());
         SettleLargeIsland(8);
         engine::Application::Quit();
     }
     for ([[maybe_unused]] const auto iteration : state) {
-        std::optional<Session> session;
+        std::optional<GameRuntime> game;
         std::optional<engine::Offscreen> offscreen;
         Milliseconds total = Timed([&] {
-            session.emplace(folder.Path());
+            game.emplace(folder.Path());
             offscreen.emplace();
             engine::Scenes::LoadFirst("Game");
         });

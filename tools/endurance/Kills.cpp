@@ -50,7 +50,7 @@ struct Progress {
 /// its start.
 [[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, int seed, Progress& progress,
                                   std::optional<int> fatalFrame, bool sailing) {
-    const Session session(folder, seed);
+    const GameRuntime game(folder, seed);
     const auto& always = engine::Lifespan::OfRuntime();
     Scenes::LoadFirst("Game");
     engine::Interval(1).Filter(autoplay::IsPlaying).Subscribe(always, [&] {
@@ -100,7 +100,7 @@ void Kills(int count) {
         waitpid(child, &status, 0);
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw Error("the game ended by itself");
 
-        const Session session(folder->Path());
+        const GameRuntime game(folder->Path());
         Launch();
         const long restored = Progress::Now();
         if (restored < std::max(reached, progress.Overdue())) {

@@ -54,7 +54,7 @@ void RequireNoTrouble() {
 }
 
 void Hours(int hours) {
-    const Session session;
+    const GameRuntime game;
     SettleLargeIsland(8);
     std::optional<Census> first;
     for (int half = 0; half < 2 * hours; ++half) {
@@ -76,7 +76,7 @@ void Hours(int hours) {
 }
 
 void Reloads(int count) {
-    const Session session;
+    const GameRuntime game;
     SettleLargeIsland(8);
     std::optional<Census> early;
     for (int reload = 1; reload <= count; ++reload) {
@@ -93,7 +93,7 @@ void Reloads(int count) {
 }
 
 void Monkey(int minutes) {
-    const Session session;
+    const GameRuntime game;
     BeginOnIsland(3, false);
     Tune("Persistents", "CompletedSmallIslands", true);
     Tune("GoldenToolConfigs", "Chance_Axe", 0.2);

@@ -17,15 +17,15 @@ namespace staging {
 using engine::Vec3;
 using gathering::Resource;
 
-Session::Session() {
+GameRuntime::GameRuntime() {
     Boot(ownFolder.emplace().Path(), 1);
 }
 
-Session::Session(const std::filesystem::path& dataFolder, std::uint64_t seed) {
+GameRuntime::GameRuntime(const std::filesystem::path& dataFolder, std::uint64_t seed) {
     Boot(dataFolder, seed);
 }
 
-void Session::Boot(const std::filesystem::path& dataFolder, std::uint64_t seed) {
+void GameRuntime::Boot(const std::filesystem::path& dataFolder, std::uint64_t seed) {
     runtime.emplace(engine::RuntimeSettings{
         .assetFolder = engine::DefaultAssetFolder(), .dataFolder = dataFolder, .seed = seed});
     engine::Log::SetEnabled(false);

@@ -16,11 +16,11 @@ namespace staging {
 inline constexpr float kFrame = 1.0f / 60;
 
 /// A runtime with the game's types registered and its log off.
-class Session {
+class GameRuntime {
 public:
     /// A new game, in a data folder of its own.
-    Session();
-    explicit Session(const std::filesystem::path& dataFolder, std::uint64_t seed = 1);
+    GameRuntime();
+    explicit GameRuntime(const std::filesystem::path& dataFolder, std::uint64_t seed = 1);
 
 private:
     void Boot(const std::filesystem::path& dataFolder, std::uint64_t seed);
