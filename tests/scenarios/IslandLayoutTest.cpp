@@ -129,7 +129,7 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     Get<agents::EnemyWave>("Wave").StartTimer();
     ASSERT_TRUE(RunUntil(autoplay::WaveIsOn, 60));
     RunFor(2);
-    EXPECT_EQ(ObjectiveWith("Coin", 50), "Drive off the raiders > Soldier");
+    EXPECT_EQ(ObjectiveWith("Coin", 50), "Drive off the raiders > Raider");
 }
 
 }  // namespace
