@@ -1,14 +1,17 @@
 # shellcheck shell=bash disable=SC2034
 # The Debian 12 packages that the other scripts need, and their installation.
 
-game_packages=(
-    g++ cmake ninja-build pkgconf ccache mold
+library_packages=(
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libfreetype-dev fonts-quicksand libstb-dev
     libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
-    libsqlite3-dev libcurl4-openssl-dev ca-certificates
+    libsqlite3-dev libcurl4-openssl-dev
 )
-development_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+game_packages=(g++ cmake ninja-build pkgconf ccache mold ca-certificates "${library_packages[@]}")
+test_library_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+development_packages=("${test_library_packages[@]}" xvfb xauth xdotool)
 check_packages=(clang-format)
+fuzz_packages=(clang libclang-rt-dev llvm)
+arm64_packages=(g++-aarch64-linux-gnu qemu-user)
 
 # Prints those of the given packages that are not installed.
 missing_packages() {

@@ -136,6 +136,9 @@ Target::Target(glm::ivec2 size)
 }
 
 Target::Target(glm::ivec2 size, int samples) : Target(size) {
+    GLint mostSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    samples = std::min(samples, mostSamples);
     AttachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     CheckTarget(size);
