@@ -318,8 +318,9 @@ bool Bot::Sell(int coins) {
     if (!WaveIsOn() && (!market || Stock("Wood") > Stock("Stone"))) market = FindMerchant("Wood", "Coin");
     if (!market || IsShunned(market->Object())) return false;
     const std::string goods = market->DemandedResource()->Name();
-    const int trades = (coins + market->PaymentInReturn() - 1) / market->PaymentInReturn();
-    if (Stock(goods) < trades * market->AmountToBuy()) return Acquire(goods, trades * market->AmountToBuy());
+    const int trades = 1 + (coins - 1) / std::max(market->PaymentInReturn(), 1);
+    const int needed = engine::SaturatingMultiply(trades, market->AmountToBuy());
+    if (Stock(goods) < needed) return Acquire(goods, needed);
 
     if (!UseButton(market->Object(), "SellButton")) return false;
     for (int done = 1; done < trades && StandUntil([] { return Touchable("SellButton") != nullptr; }, 1);

@@ -1,6 +1,7 @@
 #include "engine/data/Decode.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/data/Assets.h"
 
@@ -8,12 +9,20 @@ namespace engine {
 
 namespace {
 
+/// Physics and navigation count cells in whole numbers, which anything much larger would overflow.
+float ReadCoordinate(const Json& json) {
+    constexpr float kLargest = 100'000;
+    const float coordinate = json.AsFloat();
+    if (std::abs(coordinate) > kLargest) json.Fail("{} is out of range", coordinate);
+    return coordinate;
+}
+
 template <class Vector>
 Vector ReadVector(const Json& json) {
-    if (json.IsNumber()) return Vector(json.AsFloat());
+    if (json.IsNumber()) return Vector(ReadCoordinate(json));
     if (std::ssize(json.AsArray()) != Vector::length()) json.Fail("expected {} numbers", Vector::length());
     Vector vector;
-    for (int i = 0; i < Vector::length(); ++i) vector[i] = json.AsArray()[i].AsFloat();
+    for (int i = 0; i < Vector::length(); ++i) vector[i] = ReadCoordinate(json.AsArray()[i]);
     return vector;
 }
 
@@ -55,7 +64,9 @@ void Decode(const Json& json, Vec2& out) {
 void Decode(const Json& json, Vec3& out) {
     if (json.IsObject()) {
         json.AllowOnly({"x", "y", "z"});
-        const auto axis = [&](const char* name) { return json.Find(name) ? json.At(name).AsFloat() : 0; };
+        const auto axis = [&](const char* name) {
+            return json.Find(name) ? ReadCoordinate(json.At(name)) : 0;
+        };
         out = {axis("x"), axis("y"), axis("z")};
     } else {
         out = ReadVector<Vec3>(json);

@@ -20,7 +20,9 @@ constexpr int kSearchNodes = 8192;
 constexpr float kSmallestRoom = 6;
 
 glm::ivec3 TileAt(Vec3 point) {
-    return glm::floor((point - TileBuilder::kOrigin) / TileBuilder::kTileSize);
+    constexpr int kFurthest = 10'000;
+    const Vec3 tile = glm::floor((point - TileBuilder::kOrigin) / TileBuilder::kTileSize);
+    return glm::clamp(glm::ivec3(Truncate(tile.x), 0, Truncate(tile.z)), -kFurthest, kFurthest);
 }
 
 float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
@@ -56,6 +58,8 @@ auto NavigationMesh::Distribute(const std::vector<Source>& sources) const
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const glm::ivec3 first = TileAt(sources[i].min - builder.Reach());
         const glm::ivec3 last = TileAt(sources[i].max + builder.Reach());
+        if ((last.x - first.x + 1) * (last.z - first.z + 1) > kMostTiles)
+            throw Error("{} is too large for the navigation mesh", sources[i].collider->Path());
         for (int x = first.x; x <= last.x; ++x) {
             for (int z = first.z; z <= last.z; ++z) reached[{x, z}].push_back(i);
         }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/core/Error.h"
+
 namespace engine {
 namespace {
 
@@ -90,13 +92,16 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 }
 
 std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, bool closed, float spacing) {
+    // Cutting an outline into triangles takes more than the square of this in time.
+    constexpr int kMostCurvePoints = 2000;
     const int count = static_cast<int>(points.size());
     const auto point = [&](int i) {
         return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)];
     };
     std::vector<Vec2> curve;
     for (int i = 0; i < count; ++i) {
-        const int steps = static_cast<int>(std::ceil(glm::distance(point(i), point(i + 1)) / spacing));
+        const int steps = Truncate(std::ceil(glm::distance(point(i), point(i + 1)) / spacing));
+        if (steps > kMostCurvePoints - std::ssize(curve)) throw Error("the curve is too long");
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
             curve.push_back(CurvePoint(point(i - 1), point(i), point(i + 1), point(i + 2), t));

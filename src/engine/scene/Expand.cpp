@@ -11,7 +11,34 @@ namespace {
 
 constexpr int kDeepestTree = 32;
 constexpr int kMostUses = 4;
-constexpr int kMostObjects = 50'000;
+/// Bytes copied for one scene or template. Copies, parameters and inner templates multiply each other.
+constexpr std::size_t kMostCopied = 64 << 20;
+
+struct Budget {
+    int expansions = 0;  ///< That are alive, one inside the other.
+    std::size_t copied = 0;
+};
+
+std::size_t SizeOf(const Json& json) {
+    std::size_t size = sizeof json;
+    if (json.IsString()) {
+        size += json.AsString().size();
+    } else if (json.IsArray()) {
+        for (const Json& item : json.AsArray()) size += SizeOf(item);
+    } else if (json.IsObject()) {
+        for (const auto& [key, member] : json.AsObject()) size += key.size() + SizeOf(member);
+    }
+    return size;
+}
+
+void Charge(std::size_t bytes, const Json& place) {
+    if ((Slot<Budget>().copied += bytes) > kMostCopied) place.Fail("this grows too large");
+}
+
+Json CopyOf(const Json& json) {
+    Charge(SizeOf(json), json);
+    return json;
+}
 
 Json EmptyLike(Json empty, const Json& place) {
     return std::move(empty).PlacedAt(place);
@@ -99,6 +126,7 @@ Json::Array Scatter(const Json& rule, Vec3 center) {
     Json::Array placed;
     for (int tries = 0; std::ssize(points) < count; ++tries) {
         if (tries > count * 200) rule.Fail("there is room for only {}", points.size());
+        Charge(points.size(), rule);
         const Vec2 offset = random.InsideUnitCircle() * radius;
         const Vec3 point = center + Vec3(offset.x, 0, offset.y);
         if (std::ranges::any_of(points, [&](Vec3 other) { return glm::distance(point, other) < spacing; }))
@@ -118,6 +146,7 @@ public:
         if (const Json* base = object.Find("extends")) {
             if (std::ranges::count(extending, base->AsString()))
                 base->Fail("\"{}\" extends itself in a loop", base->AsString());
+            if (std::ssize(extending) > kDeepestTree) base->Fail("nested too deeply");
             extending.push_back(base->AsString());
             result = Flatten(Assets::Get(*base)).PlacedAt(object);
             extending.pop_back();
@@ -128,7 +157,7 @@ public:
 
     /// Fills in the parameters of an object and its descendants.
     static void Substitute(Json& object, const Json& outer) {
-        Json parameters = outer;
+        Json parameters = CopyOf(outer);
         if (Json* own = object.Find("with")) {
             for (auto& [name, value] : own->AsObject()) parameters.Set(name, std::move(value));
             object.Erase("with");
@@ -140,9 +169,9 @@ public:
     }
 
 private:
-    void Apply(Json& result, Json changes) {
-        if (++depth > kDeepestTree || ++objects > kMostObjects)
-            changes.Fail("too many objects, or nested too deeply");
+    void Apply(Json& result, const Json& given) {
+        if (++depth > kDeepestTree) given.Fail("nested too deeply");
+        Json changes = CopyOf(given);
         const Json::Array components = TakeComponents(changes);
         const Json::Array children = Multiply(ListOf(changes, "children"));
         changes.Erase("children");
@@ -173,7 +202,7 @@ private:
             child.Erase("copies");
             child.Erase("scatter");
             for (const Json& change : changes) {
-                Json& copy = all.emplace_back(child);
+                Json& copy = all.emplace_back(CopyOf(child));
                 change.IsArray() ? copy.Set("position", change) : Override(copy, change);
             }
         }
@@ -200,7 +229,7 @@ private:
             const std::string name = text.substr(open + 2, close - open - 2);
             const Json* given = close == std::string::npos ? nullptr : parameters.Find(name);
             if (!given) json.Fail("no \"with\" gives the parameter \"{}\"", name);
-            Json value = *given;
+            Json value = CopyOf(*given);
             Fill(value, parameters, uses);
             if (json.AsString().size() == name.size() + 3) return value;
             const std::string piece = value.IsString() ? value.AsString() : value.Dump();
@@ -212,15 +241,22 @@ private:
 
     std::vector<std::string> extending;
     int depth = 0;
-    int objects = 0;
 };
 
 }  // namespace
 
-Json Expand(const Json& object) {
-    Json result = Expander().Flatten(object);
-    Expander::Substitute(result, Json::Object());
-    return result;
+Expansion::Expansion(const Json& object) {
+    Budget& budget = Slot<Budget>();
+    if (budget.expansions == 0) budget.copied = 0;
+    // A template that is written in place may extend the one around it.
+    if (budget.expansions > kDeepestTree) object.Fail("nested too deeply");
+    result = Expander().Flatten(object);
+    Expander::Substitute(result, EmptyLike(Json::Object(), object));
+    ++budget.expansions;
+}
+
+Expansion::~Expansion() {
+    --Slot<Budget>().expansions;
 }
 
 }  // namespace engine

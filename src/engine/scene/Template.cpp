@@ -137,10 +137,10 @@ Template::Template() = default;
 Template::~Template() = default;
 
 void Decode(const Json& json, Template& out) {
-    const Json expanded = Expand(json);
+    const Expansion expansion(json);
     out.plan = std::make_unique<Template::Plan>();
     std::vector<const Json*> entries;
-    out.plan->Add(expanded, 0, entries);
+    out.plan->Add(expansion.Result(), 0, entries);
 
     Template::PlanScope scope(*out.plan);
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "gathering/characters/MainPlayerCharacter.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/reactive/Timers.h"
 #include "engine/services/Larkspan.h"
 #include "framework/blackboards/Accessors.h"
@@ -25,6 +26,16 @@ bool PlayerDied() {
 bool JustArrived() {
     const auto& kept = framework::Persistents::Instance();
     return kept.GetVariableValue<int>("CurrentWorld") < kept.GetVariableValue<int>("CurrentLevelIndex");
+}
+
+/// A place far from any ground would leave the player falling at every start.
+engine::Vec3 SavedPositionOr(engine::Vec3 fallback) {
+    constexpr float kFurthestFromGround = 10;
+    const engine::Vec3 saved = Persistency::Load(Persistency::MainPlayerCharPosition(), fallback);
+    const auto* surface = engine::NavigationSurface::Find();
+    if (!surface) return saved;
+    const std::optional<engine::Vec3> ground = surface->NearestPoint(saved);
+    return ground && glm::distance(*ground, saved) <= kFurthestFromGround ? saved : fallback;
 }
 
 }  // namespace
@@ -137,9 +148,7 @@ void MainPlayerCharacter::SetAnimationSpeed(const std::string& paramName, float 
 void MainPlayerCharacter::SetStartingPosition() const {
     engine::GameObject& figure = Object();
     if (!JustArrived()) {
-        figure.SetPosition(PlayerDied()
-                               ? initialPos
-                               : Persistency::Load(Persistency::MainPlayerCharPosition(), figure.Position()));
+        figure.SetPosition(PlayerDied() ? initialPos : SavedPositionOr(figure.Position()));
     } else if (const engine::GameObject* arrival = engine::Scenes::FindWithTag("ArrivalPosition")) {
         figure.SetPosition(arrival->Position());
         figure.SetRotation(arrival->Rotation());

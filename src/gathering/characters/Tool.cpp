@@ -139,11 +139,10 @@ void Tool::UpgradeStats(const buildings::IUpgradable& upgradable) {
     if (!Object().GetComponentInParents<MainPlayerCharacter>()) return;
 
     const auto byLevel = stats->As<std::vector<int>>();
-    const int reached = upgradable.CurrentLevel();
-    if (reached < 0 || reached >= std::ssize(byLevel))
-        throw engine::Error("{} has no entry for level {}", name, reached);
-    buildings::CurrentToolStats::Instance().SetVariableValue(name,
-                                                             byLevel[static_cast<std::size_t>(reached)]);
+    if (byLevel.empty()) return Log::Warning("Could not found tool stat: {}", name);
+    // A server may have shortened the list since the level was saved.
+    const std::size_t reached = std::min<std::size_t>(upgradable.CurrentLevel(), byLevel.size() - 1);
+    buildings::CurrentToolStats::Instance().SetVariableValue(name, byLevel[reached]);
 }
 
 void Tool::Consume(IResourceOwner& resourceOwner, const Resource* amount) {

@@ -30,7 +30,9 @@ std::vector<PouredResource*> PourResources::Do(const IInfluencer& influencer, co
                                                int totalAmount) const {
     const engine::Vec3 position = (instantiationTransform ? *instantiationTransform : Object()).Position();
     std::vector<PouredResource*> items;
-    if (const int count = ItemCount(totalAmount); count > 0) {
+    // Both the count and the amount may come from a server. The shares still add up to the whole.
+    constexpr int kMostItems = 100;
+    if (const int count = std::min(ItemCount(totalAmount), kMostItems); count > 0) {
         const int remainder = totalAmount % count;
         const Resource share(resourceKey, totalAmount / count);
         items =
