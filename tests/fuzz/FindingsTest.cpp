@@ -75,6 +75,14 @@ TEST_F(FindingsTest, AHugePourCountStillGivesTheWood) {
     EXPECT_GT(autoplay::Stock("Wood"), 0);
 }
 
+// The sanitizers are the judge of this one.
+TEST_F(FindingsTest, AnAbsurdSpeedOverflowsNothing) {
+    Serve(R"({ "GameConfigs": [{ "name": "Player_MovementSpeed", "type": "float", "value": -3e38 }] })");
+    Begin();
+    Add(R"({ "components": ["NavigationAgent"] })");
+    autoplay::Play({.minutes = 0.05});
+}
+
 TEST_F(FindingsTest, ShortScenesThatGrowWithoutEndAreRefused) {
     const std::string thousand = R"("copies": [)" + Repeat("{}, ", 999) + "{}]";
     const auto manyOf = [](const std::string& name) { return Repeat("${" + name + "}", 300); };

@@ -11,6 +11,12 @@ namespace {
 constexpr float kRange = 3;
 constexpr float kElbowRoom = 0.15f;
 
+/// Figures that an absurd speed has flung far away share the outermost cells.
+int CellOf(float coordinate) {
+    constexpr int kOutermost = 1'000'000;
+    return glm::clamp(Truncate(glm::floor(coordinate / kRange)), -kOutermost, kOutermost);
+}
+
 /// How hard to step to the right, from -1 to 1, for someone at `offset` from a walker.
 float Sidestep(Vec3 offset, Vec3 heading, float room, float distanceToGo) {
     const float ahead = glm::dot(offset, heading);
@@ -24,7 +30,7 @@ float Sidestep(Vec3 offset, Vec3 heading, float room, float distanceToGo) {
 }  // namespace
 
 int Neighbours::Add(const Figure& figure) {
-    entries.push_back({figure, glm::floor(Vec2(figure.position.x, figure.position.z) / kRange)});
+    entries.push_back({figure, {CellOf(figure.position.x), CellOf(figure.position.z)}});
     return static_cast<int>(entries.size()) - 1;
 }
 
