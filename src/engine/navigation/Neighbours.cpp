@@ -10,6 +10,8 @@ namespace {
 /// Metres within which figures mind each other; also the side of a cell.
 constexpr float kRange = 3;
 constexpr float kElbowRoom = 0.15f;
+/// In a throng each figure minds only so many, or the cost would grow with the square of its density.
+constexpr int kMostMinded = 16;
 
 /// Figures that an absurd speed has flung far away share the outermost cells.
 int CellOf(float coordinate) {
@@ -51,10 +53,12 @@ Neighbours::Advice Neighbours::Advise(int index, Vec3 wanted, float distance) co
     const Vec3 heading = Normalized(wanted);
     float sidestep = 0;
     Vec3 overlap;
+    int minded = 0;
     const auto mind = [&](int otherIndex) {
         const Figure& other = entries[otherIndex].figure;
         const Vec3 offset = other.position - self.position;
         if (LengthSquared(offset) > kRange * kRange) return;
+        ++minded;
         const float room = self.radius + other.radius;
         if (glm::dot(wanted - other.velocity, heading) > 0.2f) {
             sidestep += Sidestep(offset, heading, room + kElbowRoom, distance);
@@ -67,9 +71,11 @@ Neighbours::Advice Neighbours::Advise(int index, Vec3 wanted, float distance) co
                                        (index < otherIndex ? kRight : -kRight);
         overlap -= towards * (room - glm::length(offset)) * self.give / (self.give + other.give);
     };
-    for (int around = 0; around < 9; ++around) {
+    // Its own cell, where the nearest are, comes first.
+    for (const int around : {4, 1, 3, 5, 7, 0, 2, 6, 8}) {
         const glm::ivec2 cell = entries[index].cell + glm::ivec2(around % 3 - 1, around / 3 - 1);
-        for (int other = buckets[BucketOf(cell)]; other >= 0; other = entries[other].next) {
+        for (int other = buckets[BucketOf(cell)]; other >= 0 && minded < kMostMinded;
+             other = entries[other].next) {
             if (other != index && entries[other].cell == cell) mind(other);
         }
     }
