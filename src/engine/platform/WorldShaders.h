@@ -60,7 +60,7 @@ in vec2 place;
 out vec4 result;
 
 float Sun(float x, float y) { return texture(shadows, shadowAndFog.xyz + vec3(x, y, 0.0) * shadowBlur); }
-float SoftSun() { return (Sun(-1.0, -0.4) + Sun(0.4, -1.0) + Sun(1.0, 0.4) + Sun(-0.4, 1.0)) * 0.25; }
+float SoftSun() { return (Sun(-1.0, -0.4) + Sun(0.85, -0.65) + Sun(0.15, 1.05)) / 3.0; }
 
 void Finish(vec3 color, float sun) {
     vec2 offCenter = abs(shadowAndFog.xy - 0.5);
