@@ -64,11 +64,12 @@ Neighbours::Advice Neighbours::Advise(int index, Vec3 wanted, float distance) co
             sidestep += Sidestep(offset, heading, room + kElbowRoom, distance);
         }
         if (LengthSquared(offset) >= room * room) return;
+        Vec3 towards = Normalized(offset);
         // Two on the very same spot part in a direction that is particular to the pair.
-        const Vec3 towards = Normalized(offset) != Vec3()
-                                 ? Normalized(offset)
-                                 : Yaw(137.5f * static_cast<float>(index + otherIndex)) *
-                                       (index < otherIndex ? kRight : -kRight);
+        if (towards == Vec3()) {
+            towards = Yaw(137.5f * static_cast<float>(index + otherIndex)) *
+                      (index < otherIndex ? kRight : -kRight);
+        }
         overlap -= towards * (room - glm::length(offset)) * self.give / (self.give + other.give);
     };
     // Its own cell, where the nearest are, comes first.
