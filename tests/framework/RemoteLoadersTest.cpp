@@ -158,20 +158,36 @@ TEST_F(RemoteLoadersTest, LoadersReportDoneWhateverGoesWrong) {
 TEST_F(RemoteLoadersTest, GatesWaitOnlyForEnabledLoadersOfTheirKinds) {
     settings.waitForServer = false;
     Restart();
+    const auto gates = [this] {
+        Add(Board("Open", R"("Default": false, "Game": false)") +
+            R"(, { "components": [ { "type": "GraphOwner", "graph": {
+            "nodes": { "tick": { "type": "OnUpdate" },
+                       "a": { "set": "Open/Default", "value": { "type": "OnAllRemoteConfigsCompleted" } },
+                       "b": { "set": "Open/Game", "value": { "type": "OnAllOrvelleRemoteConfigsCompleted" } } },
+            "flow": [ "tick -> a -> b" ] } } ] })");
+    };
+    // Unanswered, each kind's first fetch gives up after 3 s.
+    gates();
     AddLoader("Costs", kMill, kGame);
     AddLoader("Untyped", "", kUntyped);
     AddLoader("Off", "", R"({ "type": "LoadRemoteGlobalBlackboardWithDefaultSettings", "enabled": false })");
-    Add(Board("Open", R"("Default": false, "Game": false)") +
-        R"(, { "components": [ { "type": "GraphOwner", "graph": {
-        "nodes": { "tick": { "type": "OnUpdate" },
-                   "a": { "set": "Open/Default", "value": { "type": "OnAllRemoteConfigsCompleted" } },
-                   "b": { "set": "Open/Game", "value": { "type": "OnAllOrvelleRemoteConfigsCompleted" } } },
-        "flow": [ "tick -> a -> b" ] } } ] })");
     RunFor(2);
     EXPECT_TRUE(ValueOf<bool>("Open", "Default"));
     EXPECT_FALSE(ValueOf<bool>("Open", "Game"));
     RunFor(2);
     EXPECT_TRUE(ValueOf<bool>("Open", "Game"));
+
+    // Once the game's kind has fetched, its next loader is done at once, while the first untyped one waits.
+    Restart();
+    AddLoader("Earlier", kMill, kGame);
+    ASSERT_TRUE(RunUntilDone());
+    gates();
+    AddLoader("Costs", kMill, kGame);
+    AddLoader("Untyped", "", kUntyped);
+    Step(3);
+    ASSERT_FALSE(Get<LoadRemoteGlobalBlackboard>("Untyped").HasFetched());
+    EXPECT_TRUE(ValueOf<bool>("Open", "Game"));
+    EXPECT_TRUE(ValueOf<bool>("Open", "Default"));
 }
 
 }  // namespace
