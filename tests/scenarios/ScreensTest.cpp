@@ -7,6 +7,7 @@
 #include "buildings/usable/ServantSpawner.h"
 #include "buildings/usable/Storage.h"
 #include "buildings/usable/UpgradeBuilding.h"
+#include "engine/graph/Signal.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -21,11 +22,13 @@
 #include "gathering/characters/Player.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/influence/NullInfluencer.h"
+#include "gathering/influence/Refusals.h"
 #include "gathering/persistence/Persistency.h"
 #include "gathering/resources/Health.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
 #include "staging/Staging.h"
+#include "support/Files.h"
 #include "support/Fingers.h"
 #include "support/LayoutInspector.h"
 
@@ -134,6 +137,23 @@ protected:
     }
 
     void Inspect(std::string_view path, const std::string& state) { inspector.Inspect(path, state); }
+
+    /// The names of the design events sent so far that begin with one of these.
+    std::vector<std::string> DesignEvents(std::initializer_list<std::string_view> beginnings) const {
+        std::vector<std::string> names;
+        std::istringstream lines(ReadFile(settings.dataFolder / "analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::Parse(line, "analytics");
+            if (event.At("kind").AsString() != "design") continue;
+            const std::string name = event.At("name").AsString();
+            if (std::ranges::none_of(beginnings,
+                                     [&](std::string_view start) { return name.starts_with(start); }))
+                continue;
+            names.push_back(name);
+            EXPECT_EQ(event.At("value").AsDouble(), 1) << name;
+        }
+        return names;
+    }
 
 private:
     LayoutInspector inspector;
@@ -456,6 +476,63 @@ TEST_F(ScreensTest, AGoldenToolIsDeclinedGivenUpOrEarned) {
     Inspect("Hud", "golden-bonus");
     EXPECT_TRUE(RunUntil(gone, 120));
     EXPECT_EQ(extraSpeed(), 0);
+}
+
+TEST_F(ScreensTest, EachToolUpgradeIsReportedWithHowItWasPaid) {
+    GiveTool("Wood");
+    const std::string axe = autoplay::OwnedTool("Wood")->Object().Name();
+    Visit("Blacksmith");
+    Tap("AxeRow/UpgradeButton");
+    Tap("AxeRow/AdButton");
+    Tap("CloseAdvertButton");
+    EXPECT_THAT(DesignEvents({"tool:", "ad:upgrade:"}), ElementsAre("tool:enabled:" + axe))
+        << "no coins and no advert watched: nothing was upgraded";
+
+    Tap("AxeRow/AdButton");
+    WatchAdvert();
+    Hold("Coin", autoplay::OwnedTool("Wood")->UpgradeRequirement());
+    RunFor(0.2f);
+    Tap("AxeRow/UpgradeButton");
+    ASSERT_EQ(Text("AxeRow/Caption"), "Max");
+    EXPECT_THAT(DesignEvents({"tool:", "ad:upgrade:"}),
+                ElementsAre("tool:enabled:" + axe, "ad:upgrade:tool:" + axe, "tool:upgrade:ad:" + axe,
+                            "tool:upgrade:resource:" + axe));
+}
+
+TEST_F(ScreensTest, AGoldenToolIsReportedWhenItsAdvertIsAccepted) {
+    FindGolden("goldenHammer");
+    Tap("DeclineButton");
+    EXPECT_THAT(DesignEvents({"ad:goldenitem:"}), IsEmpty());
+
+    FindGolden("goldenHammer");
+    Tap("AcceptButton");
+    Tap("CloseAdvertButton");
+    FindGolden("goldenHaste");
+    Tap("AcceptButton");
+    WatchAdvert();
+    EXPECT_THAT(DesignEvents({"ad:goldenitem:"}),
+                ElementsAre("ad:goldenitem:Construction", "ad:goldenitem:Food"));
+}
+
+TEST_F(ScreensTest, ARefusalIsNoticedInItsOwnColourOrElseInWhite) {
+    ASSERT_EQ(autoplay::OwnedTool("Stone"), nullptr);
+    const Vec3 rock = Scenes::Find("CrystalRock")->Position();
+    const Vec3 away = Figure().Position();
+    staging::PlaceFigure(rock - Vec3(0, 0, 1.2f));
+    ASSERT_TRUE(RunUntil([] { return Shows("Notice"); }, 3));
+    EXPECT_EQ(Text("Notice/Text"), "Need PickAxe!");
+    EXPECT_EQ(Get<Label>("Notice/Text").GetColor(), kRed);
+
+    staging::PlaceFigure(away);
+    RunFor(2);
+    ASSERT_FALSE(Shows("Notice"));
+    LoadAsset<Signal>("signals/InfluencerException")
+        ->RaiseOn(Figure(), {gathering::NotEnoughUpkeep().Share()});
+    Step();
+    EXPECT_TRUE(Shows("Notice"));
+    EXPECT_EQ(Text("Notice/Text"), "Not enough upkeep");
+    EXPECT_EQ(Get<Label>("Notice/Text").GetColor(), kWhite)
+        << "a refusal without a colour must stay readable";
 }
 
 TEST_F(ScreensTest, AnOfferAndASheetShareTheScreen) {
