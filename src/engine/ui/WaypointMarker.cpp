@@ -73,7 +73,7 @@ void WaypointMarker::PaintAll(Overlay& overlay) {
 
 void WaypointMarker::Paint(Overlay& overlay, Vec2 center, Vec2 way) const {
     const float side = size * Canvas::PixelsPerUnit();
-    const float heading = glm::degrees(std::atan2(way.y, way.x));
+    const float heading = glm::degrees(Atan2(way.y, way.x));
 
     // A disc and one corner of a square make a drop; a larger one behind it is its outline.
     const auto drop = [&](float diameter, Color tint) {
