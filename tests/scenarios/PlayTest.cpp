@@ -3,6 +3,7 @@
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
 #include "engine/core/Faults.h"
+#include "engine/graph/Blackboard.h"
 #include "engine/storage/Preferences.h"
 #include "gathering/characters/Character.h"
 #include "gathering/resources/CollectableInteractableResource.h"
@@ -15,7 +16,9 @@
 namespace {
 
 using autoplay::Stock;
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 struct PlayTest : GameTest {
@@ -67,6 +70,39 @@ TEST_F(PlayTest, TheBotPaysTheServedPrice) {
     Restart();
     staging::Launch();
     EXPECT_EQ(WoodPaidFor("CampFire1"), 6);
+}
+
+TEST_F(PlayTest, AServedPriceThatCouldNeverBePaidLeavesTheBuiltInOne) {
+    const auto assets = std::filesystem::canonical(settings.assetFolder);
+    const int builtIn = engine::Json::Parse(ReadFile(assets / "tuning/BuildingRequirements.json"), "costs")
+                            .At("Build_CampFire1_fire")
+                            .At("Wood")
+                            .AsInt();
+    const engine::Json example = engine::Json::Parse(ReadFile(assets / "../docs/remote-config.json"), "example");
+    const std::tuple<const char*, engine::Json, const char*> faults[] = {
+        {"ResourceKey", "Gold", "\"Gold\" is not a kind"},
+        {"Amount", 0, "\"Wood\" is 0, not above 0"},
+        {"Amount", -5, "\"Wood\" is -5, not above 0"},
+    };
+    LoopbackServer server;
+    settings.configUrl = server.Url();
+    settings.waitForServer = true;
+    for (const auto& [member, value, reason] : faults) {
+        SCOPED_TRACE(reason);
+        engine::Json served = example;
+        served.Find("Level1_BuildingRequirements")->AsArray().at(0).Find("value")->Find("RequirementPairs")
+            ->AsArray().at(0).Set(member, value);
+        server.Serve(served.Dump());
+        settings.dataFolder = dataFolder / value.Dump();
+        Restart();
+        staging::Launch();
+
+        EXPECT_THAT(engine::Faults::TakeNotices(),
+                    ElementsAre(AllOf(HasSubstr("\"Level1_BuildingRequirements\" is skipped"), HasSubstr(reason))));
+        // The rest of the document applies.
+        EXPECT_EQ(engine::GlobalBlackboard::Named("GameConfigs")->Find("Player_MovementSpeed")->As<float>(), 6.5f);
+        EXPECT_EQ(WoodPaidFor("CampFire1"), builtIn);
+    }
 }
 
 TEST_F(PlayTest, TheGameStartsWhateverTheServerAndTheStoredListAre) {
