@@ -1,7 +1,7 @@
+#include "buildings/costs/CostBlackboards.h"
 #include "buildings/defence/Tower.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Schema.h"
-#include "buildings/costs/CostBlackboards.h"
 #include "gathering/resources/Health.h"
 #include "support/SettlementTest.h"
 

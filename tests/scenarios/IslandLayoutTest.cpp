@@ -125,7 +125,8 @@ TEST_F(IslandLayoutTest, EveryShippedPriceIsReadBySomeSiteButTwoOrphans) {
         Land(island);
         for (const auto* site : Scenes::FindAll<buildings::Building>(engine::Search::IncludeInactive))
             read.insert(BuildingRequirements::GetBuildKey(*site));
-        for (const auto* levels : Scenes::FindAll<buildings::UpgradeBuilding>(engine::Search::IncludeInactive))
+        for (const auto* levels :
+             Scenes::FindAll<buildings::UpgradeBuilding>(engine::Search::IncludeInactive))
             read.insert(BuildingUpgradeRequirements::GetUpgradeKey(*levels));
     }
     std::set<std::string> unread;

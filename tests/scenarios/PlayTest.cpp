@@ -78,7 +78,8 @@ TEST_F(PlayTest, AServedPriceThatCouldNeverBePaidLeavesTheBuiltInOne) {
                             .At("Build_CampFire1_fire")
                             .At("Wood")
                             .AsInt();
-    const engine::Json example = engine::Json::Parse(ReadFile(assets / "../docs/remote-config.json"), "example");
+    const engine::Json example =
+        engine::Json::Parse(ReadFile(assets / "../docs/remote-config.json"), "example");
     const std::tuple<const char*, engine::Json, const char*> faults[] = {
         {"ResourceKey", "Gold", "\"Gold\" is not a kind"},
         {"Amount", 0, "\"Wood\" is 0, not above 0"},
@@ -90,17 +91,25 @@ TEST_F(PlayTest, AServedPriceThatCouldNeverBePaidLeavesTheBuiltInOne) {
     for (const auto& [member, value, reason] : faults) {
         SCOPED_TRACE(reason);
         engine::Json served = example;
-        served.Find("Level1_BuildingRequirements")->AsArray().at(0).Find("value")->Find("RequirementPairs")
-            ->AsArray().at(0).Set(member, value);
+        served.Find("Level1_BuildingRequirements")
+            ->AsArray()
+            .at(0)
+            .Find("value")
+            ->Find("RequirementPairs")
+            ->AsArray()
+            .at(0)
+            .Set(member, value);
         server.Serve(served.Dump());
         settings.dataFolder = dataFolder / value.Dump();
         Restart();
         staging::Launch();
 
-        EXPECT_THAT(engine::Faults::TakeNotices(),
-                    ElementsAre(AllOf(HasSubstr("\"Level1_BuildingRequirements\" is skipped"), HasSubstr(reason))));
+        EXPECT_THAT(
+            engine::Faults::TakeNotices(),
+            ElementsAre(AllOf(HasSubstr("\"Level1_BuildingRequirements\" is skipped"), HasSubstr(reason))));
         // The rest of the document applies.
-        EXPECT_EQ(engine::GlobalBlackboard::Named("GameConfigs")->Find("Player_MovementSpeed")->As<float>(), 6.5f);
+        EXPECT_EQ(engine::GlobalBlackboard::Named("GameConfigs")->Find("Player_MovementSpeed")->As<float>(),
+                  6.5f);
         EXPECT_EQ(WoodPaidFor("CampFire1"), builtIn);
     }
 }

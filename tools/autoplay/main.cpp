@@ -60,7 +60,8 @@ int Run(Options& options) {
         fmt::print(stderr, "island {}: {:.1f} min\n", island, seconds / 60);
     fmt::print(stderr, "deaths: {}; longest wait: {:.1f} s\n", report.deaths, report.longestWait);
     const bool fellShort = !until.empty() && !report.finished;
-    if (fellShort) fmt::print(stderr, "did not reach the end; last errand: {}\n", engine::Printable(report.lastErrand));
+    if (fellShort)
+        fmt::print(stderr, "did not reach the end; last errand: {}\n", engine::Printable(report.lastErrand));
     fmt::print("{}\n", report.ToJson());
     return report.faults > 0 || fellShort ? 1 : 0;
 }
