@@ -76,7 +76,8 @@ TEST_F(RemoteLoadersTest, FaultyElementsAreSkippedAndTheRestApplied) {
     server.Serve(R"({
         "A": [ 7, {"value": 1, "type": "int"}, {"name": "Speed", "value": 9, "type": "double"},
                {"name": "Speed", "value": 9, "type": "int"}, {"name": "Speed", "value": "x", "type": "float"},
-               {"name": "Scene", "value": "scenes/Game", "type": "Template"}, {"name": "On", "value": true, "type": "bool"} ],
+               {"name": "Scene", "value": "scenes/Game", "type": "Template"}, {"name": "On", "value": true, "type": "bool"},
+               {"name": "\u001b[2J", "value": 1, "type": "int"} ],
         "B": [ {"name": "Speed", "value": []}, {"name": "Speed", "value": 2} ],
         "C": [ {"name": "Mill", "type": "RequirementPairCollection", "value": {"RequirementPairs": [{"Amount": 3}]}},
                {"name": "Mill", "type": "RequirementPairCollection", "value": {}},
@@ -107,6 +108,8 @@ TEST_F(RemoteLoadersTest, FaultyElementsAreSkippedAndTheRestApplied) {
     EXPECT_THAT(notices, Contains(HasSubstr("\"\\x1b]0;owned\\x07\" is not a kind")));
     EXPECT_EQ(ValueOf<float>("A", "Speed"), 1);
     EXPECT_TRUE(ValueOf<bool>("A", "On"));
+    EXPECT_EQ(ValueOf<int>("A", "\x1b[2J"), 1);
+    EXPECT_THAT(log, Contains(EndsWith("Setting variable: \\x1b[2J - VarType: int")));
     EXPECT_EQ(ValueOf<float>("B", "Speed"), 2);
     EXPECT_EQ(ValueOf<Cost>("C", "Mill"), (Cost{{{"Wood", 1}}}));
     EXPECT_EQ(ValueOf<float>("C", "Speed"), 1);
