@@ -38,10 +38,6 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
 }
 
-}  // namespace engine
-
-namespace engine {
-
 namespace {
 
 /// The length of the well-formed UTF-8 sequence of one code point at the start of `text`, and the
@@ -67,22 +63,23 @@ std::string Printable(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     while (!text.empty()) {
-        const unsigned char first = static_cast<unsigned char>(text.front());
+        const auto first = static_cast<unsigned char>(text.front());
         char32_t point = 0;
-        std::size_t length = 1;
+        const std::size_t sequence = first >= 0x80 ? DecodeUtf8(text, point) : 0;
+        const std::size_t length = std::max<std::size_t>(sequence, 1);
         if (first == '\\') {
             shown += "\\\\";
         } else if (first >= 0x20 && first < 0x7f) {
             shown += static_cast<char>(first);
         } else if (first == '\n' || first == '\r' || first == '\t') {
             shown += first == '\n' ? "\\n" : first == '\r' ? "\\r" : "\\t";
-        } else if ((length = std::max<std::size_t>(DecodeUtf8(text, point), 1)) > 1 && point >= 0xa0) {
+        } else if (sequence > 0 && point >= 0xa0) {
             shown += text.substr(0, length);
         } else {
-            // A control byte, a lone byte that is not UTF-8, or a C1 control written in UTF-8, which some
+            // A control byte, a byte that is not UTF-8, or a C1 control written in UTF-8, which some
             // terminals obey like the escape byte.
-            for (std::size_t i = 0; i < length; ++i)
-                shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[i]));
+            for (const char byte : text.substr(0, length))
+                shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
         }
         text.remove_prefix(length);
     }
