@@ -136,7 +136,7 @@ TEST_F(IslandLayoutTest, EveryShippedPriceIsReadBySomeSiteButTwoOrphans) {
     }
     // "FoodMarket" has the fish market's id and no construction cost: an object of that name on the last
     // island would share that market's saved construction and level, and anywhere it could never be built.
-    // The ship is boarded, and the island left, as soon as it stands, so it has nothing to upgrade.
+    // The ship has no stat, and its one use is to carry the player off, so a level of it would buy nothing.
     constexpr auto kFishMarket = "d98af8e0-e0e3-4537-adcd-745ecbc7fb2a";
     EXPECT_THAT(unread, testing::ElementsAre(fmt::format("Upgrade_FoodMarket_{}", kFishMarket),
                                              "Upgrade_Ship_fbe7c280-d243-448b-8ae6-289f1b7a6483"));
