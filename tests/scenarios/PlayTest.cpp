@@ -78,29 +78,24 @@ TEST_F(PlayTest, AServedPriceThatCouldNeverBePaidLeavesTheBuiltInOne) {
                             .At("Build_CampFire1_fire")
                             .At("Wood")
                             .AsInt();
-    const engine::Json example =
-        engine::Json::Parse(ReadFile(assets / "../docs/remote-config.json"), "example");
-    const std::tuple<const char*, engine::Json, const char*> faults[] = {
-        {"ResourceKey", "Gold", "\"Gold\" is not a kind"},
-        {"Amount", 0, "\"Wood\" is 0, not above 0"},
-        {"Amount", -5, "\"Wood\" is -5, not above 0"},
+    // The example changed in its one price, the first camp fire's.
+    const std::string example = ReadFile(assets / "../docs/remote-config.json");
+    const std::tuple<std::string, std::string, const char*> faults[] = {
+        {R"("ResourceKey": "Wood")", R"("ResourceKey": "Gold")", "\"Gold\" is not a kind"},
+        {R"("Amount": 6)", R"("Amount": 0)", "\"Wood\" is 0, not above 0"},
+        {R"("Amount": 6)", R"("Amount": -5)", "\"Wood\" is -5, not above 0"},
     };
     LoopbackServer server;
     settings.configUrl = server.Url();
     settings.waitForServer = true;
-    for (const auto& [member, value, reason] : faults) {
+    int run = 0;
+    for (const auto& [written, changed, reason] : faults) {
         SCOPED_TRACE(reason);
-        engine::Json served = example;
-        served.Find("Level1_BuildingRequirements")
-            ->AsArray()
-            .at(0)
-            .Find("value")
-            ->Find("RequirementPairs")
-            ->AsArray()
-            .at(0)
-            .Set(member, value);
-        server.Serve(served.Dump());
-        settings.dataFolder = dataFolder / value.Dump();
+        std::string served = example;
+        const std::size_t at = served.find(written);
+        ASSERT_NE(at, std::string::npos) << written;
+        server.Serve(served.replace(at, written.size(), changed));
+        settings.dataFolder = dataFolder / std::to_string(++run);
         Restart();
         staging::Launch();
 
