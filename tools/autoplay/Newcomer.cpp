@@ -31,7 +31,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool Says(const std::string& line, std::initializer_list<std::string_view> words) {
-    return std::ranges::any_of(words, [&](std::string_view word) { return line.find(word) != std::string::npos; });
+    return std::ranges::any_of(words,
+                               [&](std::string_view word) { return line.find(word) != std::string::npos; });
 }
 
 /// What a line asks to gather, by the words it uses.
@@ -73,7 +74,7 @@ struct Counts {
         for (std::size_t i = 0; i < kCounters.size(); ++i) {
             if (!amounts[i] || !now.amounts[i]) continue;
             if (std::string_view(kCounters[i]) == "food" ? *now.amounts[i] > *amounts[i]
-                                                          : *now.amounts[i] != *amounts[i])
+                                                         : *now.amounts[i] != *amounts[i])
                 return true;
         }
         return false;
@@ -263,7 +264,8 @@ bool Newcomer::Explore() {
 const Picture* Newcomer::Find(const Aim& aim) const {
     if (!aim.place) return nullptr;
     const Picture* best = nullptr;
-    float nearest = aim.kind == Kind::Raider || aim.kind == Kind::Animal || aim.kind == Kind::Arrow ? 3.0f : 0.6f;
+    float nearest =
+        aim.kind == Kind::Raider || aim.kind == Kind::Animal || aim.kind == Kind::Arrow ? 3.0f : 0.6f;
     for (const Picture& thing : sight.things) {
         if (thing.kind != aim.kind) continue;
         const float apart = glm::distance(engine::Flat(thing.place), engine::Flat(*aim.place));

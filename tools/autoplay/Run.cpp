@@ -175,11 +175,12 @@ engine::Json Report::IslandsToJson() const {
     const auto tenths = [](double value) { return std::round(value * 10) / 10; };
     Json::Object all;
     for (const auto& [number, figures] : islands) {
-        all.emplace_back(std::to_string(number),
-                         Json::Object{{"minutes", tenths(figures.seconds / 60)},
-                                      {"first_chop", figures.firstChop ? Json(tenths(*figures.firstChop)) : Json()},
-                                      {"longest_still", tenths(figures.still.Longest())},
-                                      {"lowest_food", figures.lowestFood ? Json(*figures.lowestFood) : Json()}});
+        all.emplace_back(
+            std::to_string(number),
+            Json::Object{{"minutes", tenths(figures.seconds / 60)},
+                         {"first_chop", figures.firstChop ? Json(tenths(*figures.firstChop)) : Json()},
+                         {"longest_still", tenths(figures.still.Longest())},
+                         {"lowest_food", figures.lowestFood ? Json(*figures.lowestFood) : Json()}});
     }
     return all;
 }

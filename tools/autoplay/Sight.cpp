@@ -35,7 +35,8 @@ const Catalogue& Models() {
     const auto folder = engine::Runtime::Current().Settings().assetFolder / "models";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".json") continue;
-        const std::string file = "models/" + entry.path().lexically_relative(folder).replace_extension().string();
+        const std::string file =
+            "models/" + entry.path().lexically_relative(folder).replace_extension().string();
         const engine::Json* content = engine::Assets::Find(file);
         if (!content || !content->IsObject()) continue;
         const auto add = [&](const std::string& name) {
@@ -110,7 +111,8 @@ std::optional<Rect> Project(const engine::Viewpoint& view, const engine::Bounds&
     Vec2 low(1e9f);
     Vec2 high(-1e9f);
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x,
+                         (corner & 2) ? bounds.max.y : bounds.min.y,
                          (corner & 4) ? bounds.max.z : bounds.min.z);
         const Vec3 pixel = view.ToScreen(point);
         if (pixel.z <= 0) return std::nullopt;
@@ -147,19 +149,20 @@ void SeeWorld(Sight& sight) {
 
         // The parts of one thing are drawn at one place, or near it for a figure's limbs.
         const std::string family = Family(named->second);
-        const float joins = kind == Kind::Figure || kind == Kind::Servant || kind == Kind::Raider ||
-                                    kind == Kind::Animal
-                                ? 1.2f
-                                : 0.05f;
+        const float joins =
+            kind == Kind::Figure || kind == Kind::Servant || kind == Kind::Raider || kind == Kind::Animal
+                ? 1.2f
+                : 0.05f;
         auto same = std::ranges::find_if(sight.things, [&](const Picture& seen) {
-            return seen.model == family && glm::distance(engine::Flat(seen.place), engine::Flat(place)) < joins;
+            return seen.model == family &&
+                   glm::distance(engine::Flat(seen.place), engine::Flat(place)) < joins;
         });
         if (same != sight.things.end()) {
             same->box = Union(same->box, *box);
             continue;
         }
-        Picture picture{.kind = kind, .model = family, .foot = Vec2(foot), .box = *box, .depth = foot.z,
-                        .place = place};
+        Picture picture{
+            .kind = kind, .model = family, .foot = Vec2(foot), .box = *box, .depth = foot.z, .place = place};
         if (kind == Kind::Pointer) {
             const Vec3 ahead = view.ToScreen(place + Vec3(solid.transform * engine::Vec4(0, 0, 1, 0)));
             picture.heading = engine::Vec2(ahead) - Vec2(foot);
@@ -191,9 +194,11 @@ void SeeInterface(Sight& sight) {
     const engine::Overlay overlay = engine::Overlay::Paint();
     for (const auto& item : overlay.Items()) {
         if (const auto* text = std::get_if<engine::OverlayText>(&item)) {
-            if (!text->text.empty() && text->color.a > 0.05f) sight.texts.push_back({text->text, text->rect, text->size});
+            if (!text->text.empty() && text->color.a > 0.05f)
+                sight.texts.push_back({text->text, text->rect, text->size});
         } else if (const auto* icon = std::get_if<engine::OverlayIcon>(&item)) {
-            if (icon->sprite && icon->tint.a > 0.05f) sight.icons.push_back({icon->sprite->Name(), icon->rect});
+            if (icon->sprite && icon->tint.a > 0.05f)
+                sight.icons.push_back({icon->sprite->Name(), icon->rect});
         } else if (const auto* box = std::get_if<engine::OverlayBox>(&item)) {
             // A marker at the edge is a drop: a disc with one sharp corner that points the way.
             if (box->rotation != 0 && box->color.a > 0.05f) sight.markers.push_back({"", box->rect});
@@ -208,7 +213,8 @@ void SeeInterface(Sight& sight) {
             continue;
         Icon marker = drop;
         for (const Icon& icon : sight.icons) {
-            if (glm::distance(icon.rect.Center(), drop.rect.Center()) < 2 * drop.rect.size.x) marker.sprite = icon.sprite;
+            if (glm::distance(icon.rect.Center(), drop.rect.Center()) < 2 * drop.rect.size.x)
+                marker.sprite = icon.sprite;
         }
         markers.push_back(marker);
     }
@@ -221,7 +227,8 @@ const Picture* Sight::Nearest(Kind kind) const {
     const Picture* best = nullptr;
     const Vec2 from = figure ? figure->foot : screen * 0.5f;
     for (const Picture& thing : things) {
-        if (thing.kind == kind && (!best || glm::distance(thing.foot, from) < glm::distance(best->foot, from)))
+        if (thing.kind == kind &&
+            (!best || glm::distance(thing.foot, from) < glm::distance(best->foot, from)))
             best = &thing;
     }
     return best;
@@ -245,7 +252,8 @@ std::optional<int> Sight::Counter(std::string_view sprite) const {
         if (icon.sprite != sprite || icon.rect.Center().x > screen.x * 0.3f) continue;
         for (const Writing& writing : texts) {
             const Vec2 offset = writing.rect.Center() - icon.rect.Center();
-            if (offset.x <= 0 || offset.x > icon.rect.size.x * 3 || std::abs(offset.y) > icon.rect.size.y * 0.5f)
+            if (offset.x <= 0 || offset.x > icon.rect.size.x * 3 ||
+                std::abs(offset.y) > icon.rect.size.y * 0.5f)
                 continue;
             try {
                 std::size_t used = 0;
@@ -263,7 +271,8 @@ std::string Sight::Objective() const {
         if (icon.sprite != "star") continue;
         for (const Writing& writing : texts) {
             const Vec2 offset = writing.rect.Center() - icon.rect.Center();
-            if (offset.x > 0 && std::abs(offset.y) < icon.rect.size.y * 0.6f && offset.x < 12 * icon.rect.size.x)
+            if (offset.x > 0 && std::abs(offset.y) < icon.rect.size.y * 0.6f &&
+                offset.x < 12 * icon.rect.size.x)
                 return writing.text;
         }
     }

@@ -17,15 +17,15 @@ using engine::Vec3;
 /// What a model on screen looks like to someone who has seen a few of them.
 enum class Kind {
     Other,
-    Figure,   ///< The one the joystick moves.
+    Figure,  ///< The one the joystick moves.
     Servant,
     Raider,
     Animal,
-    Tree,     ///< With wood on it; a bare stump is `Other`.
+    Tree,  ///< With wood on it; a bare stump is `Other`.
     Rock,
     Bush,
-    Fish,     ///< Ripples in the water.
-    Site,     ///< A building that still stands as a ghost of itself.
+    Fish,  ///< Ripples in the water.
+    Site,  ///< A building that still stands as a ghost of itself.
     Building,
     Tool,     ///< Lying about, to be picked up.
     Arrow,    ///< Hovers over what to go to.

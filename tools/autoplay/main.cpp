@@ -56,9 +56,10 @@ int Run(Options& options) {
     engine::Application::Quit();
 
     for (const auto& [island, figures] : report.islands) {
-        fmt::print(stderr, "island {}: {:.1f} min, first chop {}, longest still {:.1f} s, lowest food {}\n", island,
-                   figures.seconds / 60, figures.firstChop ? fmt::format("{:.1f} s", *figures.firstChop) : "none",
-                   figures.still.Longest(), figures.lowestFood ? std::to_string(*figures.lowestFood) : "none");
+        fmt::print(
+            stderr, "island {}: {:.1f} min, first chop {}, longest still {:.1f} s, lowest food {}\n", island,
+            figures.seconds / 60, figures.firstChop ? fmt::format("{:.1f} s", *figures.firstChop) : "none",
+            figures.still.Longest(), figures.lowestFood ? std::to_string(*figures.lowestFood) : "none");
     }
     fmt::print(stderr, "deaths: {}\n", report.deaths);
     const bool fellShort = !until.empty() && !report.finished;
