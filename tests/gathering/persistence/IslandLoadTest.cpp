@@ -69,6 +69,20 @@ TEST_F(IslandLoadTest, ProgressComesBackHalfASecondAfterTheScene) {
     ExpectProgress();
 }
 
+TEST_F(IslandLoadTest, AnotherIslandSceneInTheWaitLoadsTheProgressOnce) {
+    Define("scenes/Level1Shore", R"({ "children": [] })");
+    Progress();
+    Relaunch();
+    const int& loaded = Count(Persistency::Loaded());
+    RunFor(0.3f);
+    engine::Scenes::Load("Level1Shore", engine::LoadMode::Additive);
+    RunFor(0.4f);
+    EXPECT_EQ(std::pair(loaded, Held("Wood")), std::pair(0, 0));
+    FinishLoading();
+    EXPECT_EQ(loaded, 1);
+    ExpectProgress();
+}
+
 TEST_F(IslandLoadTest, LeavingDuringTheLoadOverwritesNothing) {
     Progress();
     Relaunch();
