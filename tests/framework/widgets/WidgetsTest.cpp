@@ -51,9 +51,8 @@ TEST_F(WidgetsTest, CaptureCanvasAppliesZonesAndRestartsOnIslands) {
     engine::LoadAsset<Zoning>("test/zoning")
         ->ObserveZoneApplied()
         .Subscribe(always, [&](const Zone& applied) { zone = applied.tag; });
-    engine::Scenes::ObserveLoaded().Subscribe(always, [&](const engine::SceneLoad& load) {
-        loaded.push_back(load.name);
-    });
+    engine::Scenes::ObserveLoaded().Subscribe(
+        always, [&](const engine::SceneLoad& load) { loaded.push_back(load.name); });
     engine::LoadAsset<engine::Signal>("test/Reset")->Observe().Subscribe(always, [&] {
         islandAtReset = Persistents::Instance().GetVariableValue<int>("CurrentLevelIndex");
     });

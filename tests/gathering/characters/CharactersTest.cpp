@@ -1,6 +1,6 @@
 #include "buildings/costs/CostBlackboards.h"
-#include "engine/core/Faults.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Faults.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
