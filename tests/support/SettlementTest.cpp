@@ -64,7 +64,7 @@ void SettlementTest::Settle(const std::string& objects) {
               fmt::format(R"("ConstructWithResourcePouring": {}, "Player_DefaultInfluenceCooldown": 0.3)",
                           pouring)),
         Board("Persistents", fmt::format(R"("CurrentLevelIndex": {}, {})", island, persistents)),
-        Board("TempVars", R"("HasFreeUpgrade": false)"),
+        Board("TempVars", R"("HasFreeUpgrade": false, "ActiveBuilding": { "Object": null })"),
         Board("AssetReferences", R"("$type": "Signal", "OnBuildingUpgrade": "signals/OnBuildingUpgrade",
             "OnToolSwing": "signals/OnToolSwing", "InfluencerException": "signals/InfluencerException")"),
         CostBoards(), kHero, objects));
