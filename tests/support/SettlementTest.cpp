@@ -44,6 +44,7 @@ std::string CostBoards() {
            "," + Test::Board("BaseBuildingStats", R"(
                "Capacity": { "List<int>": [20, 100] }, "Cap": { "List<int>": [2, 3, 4] },
                "Pay": { "List<int>": [1, 2] },
+               "Tower_FireIntervalDec": { "List<int>": [1] }, "Tower_FireIntervalFloatingPoint": { "List<int>": [0] },
                "Wage": { "List<RequirementPairCollection>": [{ "Coin": 5 }, { "Coin": 4, "Wood": 1 }] })") +
            "," + Test::Board("CurrentBuildingStats", "");
 }
