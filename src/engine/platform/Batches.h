@@ -23,9 +23,11 @@ public:
     void Add(const DrawList::Solid& solid, const DrawList& list);
 
     Batch opaque;
-    /// Opaque too, but drawn over their own outlines and silhouettes.
+    /// Opaque too, but drawn over their own outlines and silhouettes, or after silhouettes that they should not
+    /// hide.
     Batch marked;
     Batch outlines;
+    /// Far to near, and shaded like the solids.
     Batch silhouettes;
     Batch ghosts;
     Batch translucent;
@@ -33,7 +35,10 @@ public:
     std::vector<std::uint32_t> shadowIndices;
 
 private:
+    void SortFarToNear(Batch& batch, const Vec3& eye);
+
     std::vector<Vec3> placed;  ///< The points of the solid in hand.
+    Batch sorted;
 };
 
 }  // namespace engine

@@ -20,12 +20,16 @@ struct Look {
     /// Replaces the mesh's colours as far as its alpha says, but keeps some of their light and dark.
     Color coat;
     Color outline;
-    /// Shown where something else hides the mesh.
+    /// Where something else hides the mesh, it shows through in its own shading, coated with this colour as
+    /// far as its alpha says.
     Color silhouette;
     /// What lies more than this many metres above the mesh's origin is only a pale ghost.
     float cutoutHeight = kUncut;
     bool unlit = false;
     bool castsShadow = true;
+    /// Whether silhouettes are kept from showing through it. Markers that hover over figures should not
+    /// cut them out of the picture.
+    bool hidesSilhouettes = true;
 };
 
 /// The light in one picture. With these defaults, level ground in the sun shows its own colour.

@@ -25,6 +25,7 @@ private:
 
     Asset<Model> model;
     bool castsShadow = true;
+    bool hidesSilhouettes = true;
 };
 
 }  // namespace engine
