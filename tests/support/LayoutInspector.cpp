@@ -15,10 +15,15 @@ using autoplay::Figure;
 
 namespace {
 
-constexpr glm::ivec2 kScreens[] = {{1080, 2340}, {1280, 720}, Screen::kDefaultSize};
+constexpr glm::ivec2 kScreens[] = {{1080, 2340}, {1280, 720}, {960, 540}, Screen::kDefaultSize};
 /// Pixels that the tallest one loses at its top and bottom.
 constexpr float kNotch = 100;
 constexpr float kBar = 48;
+/// Whatever the screen's density.
+constexpr float kSmallestTargetPixels = 48;
+constexpr float kSmallestTextPixels = 13;
+/// A label that must shrink further to fit its rectangle is cut short in effect.
+constexpr float kMostShrink = 0.85f;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     const Vec2 slack = (outer.size - inner.size) * 0.5f - glm::abs(outer.Center() - inner.Center());
@@ -41,8 +46,11 @@ void CheckLayout(const GameObject& panel) {
     const auto buttons = panel.GetComponentsInChildren<Button>();
     for (const Button* button : buttons) {
         EXPECT_TRUE(Encloses(Screen::SafeArea(), button->ScreenRect())) << button->Path();
-        const Vec2 dp = button->ScreenRect().size / Screen::PixelsPerDp();
+        const Vec2 pixels = button->ScreenRect().size;
+        const Vec2 dp = pixels / Screen::PixelsPerDp();
         EXPECT_GT(std::min(dp.x, dp.y), Button::kSmallestTargetDp - 0.1f) << button->Path();
+        EXPECT_GT(std::min(pixels.x, pixels.y), kSmallestTargetPixels - 0.5f)
+            << button->Path() << " is " << pixels.x << " x " << pixels.y << " px";
         for (const auto* part : button->Object().GetComponentsInChildren<RectTransform>())
             EXPECT_TRUE(Encloses(button->ScreenRect(), part->ScreenRect())) << part->Path();
         for (const Button* other : buttons)
@@ -51,6 +59,11 @@ void CheckLayout(const GameObject& panel) {
     }
     const auto labels = panel.GetComponentsInChildren<Label>();
     for (const Label* label : labels) {
+        if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+        const float units = label->FittedSize();
+        const float pixels = units * label->ScreenRect().size.y / std::max(label->Transform().Size().y, 1.0f);
+        EXPECT_GT(pixels, kSmallestTextPixels - 0.1f) << label->Path() << " is " << pixels << " px";
+        EXPECT_GT(units, label->GivenSize() * kMostShrink) << label->Path() << " \"" << label->Text() << "\" is cut";
         for (const Label* other : labels)
             EXPECT_TRUE(other == label || !Overlap(label->ScreenRect(), other->ScreenRect()))
                 << label->Path();

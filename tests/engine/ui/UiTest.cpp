@@ -50,17 +50,21 @@ TEST_F(UiTest, AnchoredRectanglesScaleWithTheWindow) {
     AddScreen(
         R"({ "name": "Corner", "rect": { "anchor": "top-right", "position": [-10, -20], "size": [100, 50] } },
                  { "name": "Bar", "rect": { "anchor": "fill-bottom", "size": [0, 80], "margin": 20 }, "children": [
-                   { "name": "Half", "scale": 0.5, "rect": {} } ] })");
+                   { "name": "Half", "scale": 0.5, "rect": {} } ] },
+                 { "name": "Side", "rect": { "anchor": "bottom", "size": [100, 60], "wide": { "anchor": "right", "position": [-10, 0] } } })");
     EXPECT_THAT(Pixels("Corner"), ElementsAre(430, 890, 100, 50));
     EXPECT_THAT(Pixels("Half"), ElementsAre(145, 20, 250, 40));
+    EXPECT_THAT(Pixels("Side"), ElementsAre(220, 0, 100, 60));
 
     Screen::Resize({1080, 2340});
     EXPECT_THAT(Pixels("Corner"), ElementsAre(860, 2200, 200, 100));
     EXPECT_EQ(Get<RectTransform>("Corner").ScreenToLocal({860, 2200}), Vec2(-100, -50));
 
-    Screen::Resize({1920, 960});
-    EXPECT_THAT(Pixels("Corner"), ElementsAre(1810, 890, 100, 50));
-    EXPECT_THAT(Pixels("Bar"), ElementsAre(20, 0, 1880, 80));
+    // On its side, a phone is taken as 480 dp tall.
+    Screen::Resize({1920, 1080});
+    EXPECT_THAT(Pixels("Corner"), ElementsAre(1755, 975, 150, 75));
+    EXPECT_THAT(Pixels("Bar"), ElementsAre(30, 0, 1860, 120));
+    EXPECT_THAT(Pixels("Side"), ElementsAre(1755, 495, 150, 90));
 }
 
 TEST_F(UiTest, LayoutsFitTheirContentAndFollowItsChanges) {
