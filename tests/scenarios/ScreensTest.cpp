@@ -106,6 +106,8 @@ protected:
     }
 
     static bool Shows(std::string_view path) { return Find(path).IsActive(); }
+    /// What the figure says over its head.
+    static std::string Said() { return Shows("Notice") ? Get<Label>("Notice/Text").Text() : ""; }
     static bool Lit(std::string_view path) { return Get<Button>(path).CanBeTouched(); }
     static std::string Text(std::string_view path) { return Get<Label>(path).Text(); }
     static bool IsRed(std::string_view path) { return IsRed(Get<Label>(path)); }
@@ -159,8 +161,10 @@ TEST_F(ScreensTest, AnUpgradeIsRefusedThenPaidAndAtTheLastLevelNoLongerOffered) 
         EXPECT_EQ(IsRed(label), kind == "Stone") << kind;
     }
     EXPECT_FALSE(Lit("Upgrade/UpgradeButton"));
+    EXPECT_EQ(Said(), "");
     Tap("Upgrade/UpgradeButton");
     EXPECT_EQ(LevelOf("Tent"), 0);
+    EXPECT_EQ(Said(), "Need Stone");
 
     Hold("Stone", price["Stone"]);
     RunFor(0.3f);
@@ -238,6 +242,7 @@ TEST_F(ScreensTest, TheMillHiresWhileThereAreCoinsPlacesAndBeds) {
     EXPECT_FALSE(Lit("CollectButton"));
     Tap("HireButton");
     EXPECT_EQ(ServantBehaviour::Count(), 0);
+    EXPECT_EQ(Said(), "Need Coin");
 
     HoldPlenty();
     RunFor(0.3f);
@@ -313,6 +318,8 @@ TEST_F(ScreensTest, EveryMarketTradesBothWaysOnTheTermsThatItShows) {
             for (int i = 0; i < 2; ++i) Tap(button);
             EXPECT_FALSE(Lit(button));
             EXPECT_TRUE(IsRed(button + "/Price"));
+            Tap(button);
+            EXPECT_EQ(Said(), "Need " + given);
             RunFor(3);
             EXPECT_EQ(Stock(given), price - 1);
             EXPECT_EQ(Stock(gained), yield);
@@ -364,6 +371,7 @@ TEST_F(ScreensTest, TheBlacksmithsRowsFollowTheCoinsAndTheTools) {
     EXPECT_TRUE(IsRed("AxeRow/Cost"));
     Tap("AxeRow/UpgradeButton");
     EXPECT_EQ(Text("AxeRow/Level"), "1");
+    EXPECT_EQ(Said(), "Need Coin");
 
     Hold("Coin", price);
     RunFor(0.2f);

@@ -41,6 +41,8 @@ public:
     void CountClicks(const std::string& name) {
         Get<Button>(name).ObserveClick().Subscribe(Lifespan::OfRuntime(),
                                                    [this, name] { clicks.push_back(name); });
+        Get<Button>(name).ObserveRefused().Subscribe(Lifespan::OfRuntime(),
+                                                     [this, name] { clicks.push_back(name + " refused"); });
     }
 
     std::vector<std::string> clicks;
@@ -93,7 +95,7 @@ TEST_F(UiTest, LabelsShrinkToFit) {
     EXPECT_NEAR(Font::Measure(texts[0].text, texts[0].size).x, 77, 3.5);
 }
 
-TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnIt) {
+TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnItAndRefusesWhileOff) {
     AddScreen(R"({ "name": "Buy", "rect": { "size": 100 }, "components": ["Button"] })");
     CountClicks("Buy");
     Touch::Press(1, {270, 480});
@@ -102,13 +104,17 @@ TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnIt) {
     Touch::Press(1, {270, 480});
     Touch::CancelAll();
     Step();
+    EXPECT_TRUE(clicks.empty());
     Get<Button>("Buy").SetInteractable(false);
     TapButton(*this, "Buy");
-    EXPECT_TRUE(clicks.empty());
+    Touch::Press(1, {270, 480});
+    Touch::Move(1, {270, 700});
+    Touch::Release(1);
+    EXPECT_THAT(clicks, ElementsAre("Buy refused"));
 
     Get<Button>("Buy").SetInteractable(true);
     TapButton(*this, "Buy");
-    EXPECT_THAT(clicks, ElementsAre("Buy"));
+    EXPECT_THAT(clicks, ElementsAre("Buy refused", "Buy"));
 }
 
 TEST_F(UiTest, SmallButtonsHaveFullTargetsThatYieldToNeighboursAndCovers) {
