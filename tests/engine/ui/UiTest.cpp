@@ -179,6 +179,20 @@ TEST_F(UiTest, WorldCanvasesArePinnedCulledAndDrawnFirstFromFarToNear) {
     const auto says = [](const char* text) { return ::testing::Field(&OverlayText::text, text); };
     ASSERT_THAT(texts, ElementsAre(says("far"), says("near"), says("screen")));
     EXPECT_LT(glm::distance(texts[1].rect.Center(), Vec2(Camera::Main()->WorldToScreen({2, 0, -3}))), 0.1f);
+
+    // At the edge, whole or not at all.
+    const auto atScreenX = [](float wanted) {
+        float x = 0;
+        while (Camera::Main()->WorldToScreen({x, 0, 8}).x < wanted) x += 0.01f;
+        return x;
+    };
+    for (const auto& [text, x] : {std::pair{"inside", 530.0f}, {"outside", 548.0f}}) {
+        Add(fmt::format(R"({{ "extends": "sign", "with": {{ "text": "{}" }}, "position": [{}, 0, 8] }})", text,
+                        atScreenX(x)));
+    }
+    const auto edge = PaintedTexts();
+    ASSERT_THAT(edge, ElementsAre(says("inside"), says("far"), says("near"), says("screen")));
+    EXPECT_NEAR(edge[0].rect.Max().x, 540, 0.5f);
 }
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
