@@ -14,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WaypointMarker.h"
+#include "engine/reactive/Roster.h"
 #include "framework/blackboards/Accessors.h"
 #include "framework/blackboards/Persistents.h"
 #include "gathering/characters/CollectableTool.h"
@@ -22,6 +24,7 @@
 #include "gathering/characters/Tool.h"
 #include "gathering/influence/NullInfluencer.h"
 #include "gathering/persistence/Persistency.h"
+#include "gathering/resources/CollectableInteractableResource.h"
 #include "gathering/resources/Health.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
@@ -534,6 +537,23 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
     Inspect("Loading", "loading");
     Land();
     EXPECT_FALSE(Shows("Defeat"));
+}
+
+TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheFigure) {
+    GiveTool("Wood");
+    GiveTool("Stone");
+    const Vec3 tree = gathering::CollectableInteractableResource::GetClosestByResource(
+                          gathering::ResourceKey("Wood"), Figure().Position())
+                          ->Object()
+                          .Position();
+    int shown = 0;
+    for (const auto& [name, way] : {std::pair{"north", kForward}, {"south", -kForward}, {"east", kRight}, {"west", -kRight}}) {
+        Figure().SetPosition(Flat(tree) + way * 22.0f);
+        RunFor(3);
+        for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) shown += marker->ScreenPosition() ? 1 : 0;
+        Inspect("Hud", std::string("waypoints-") + name);
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(ScreensTest, ANewGameShowsHowToMoveUntilTheFirstDrag) {

@@ -3,10 +3,13 @@
 #include <cstdlib>
 
 #include "autoplay/Survey.h"
+#include "engine/reactive/Roster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WaypointMarker.h"
 #include "staging/Staging.h"
 #include "support/GameTest.h"
 
@@ -30,15 +33,33 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return std::min(slack.x, slack.y) > -1;
 }
 
+/// The figure's feet and head.
+std::array<Vec2, 2> FigureOnScreen() {
+    std::array<Vec2, 2> points;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = Vec2(Camera::Main()->WorldToScreen(Figure().Position() + kUp * (i == 0 ? -0.3f : 2.0f)));
+    return points;
+}
+
+void CheckMarkers() {
+    // The figure as a box around its feet and head, and room for a marker of any size.
+    const auto [feet, head] = FigureOnScreen();
+    const float height = glm::distance(feet, head);
+    const Rect figure{glm::min(feet, head) - Vec2(0.4f * height, 0), glm::abs(head - feet) + Vec2(0.8f * height, 0)};
+    const float side = 54 * Canvas::PixelsPerUnit();
+    for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) {
+        const std::optional<Vec2> center = marker->ScreenPosition();
+        if (!center) continue;
+        EXPECT_FALSE(Overlap(figure, {*center - side / 2, Vec2(side)})) << marker->Object().Path() << " covers the figure";
+    }
+}
+
 void CheckLayout(const GameObject& panel) {
     const Rect screen{{}, Screen::Size()};
     const Rect frame = panel.RequireComponent<RectTransform>().ScreenRect();
     EXPECT_TRUE(Encloses(screen, frame));
     if (!Encloses(frame, Screen::SafeArea())) {
-        for (const float height : {-0.3f, 2.0f}) {
-            const Vec3 body = Camera::Main()->WorldToScreen(Figure().Position() + kUp * height);
-            EXPECT_FALSE(frame.Contains(Vec2(body))) << "it hides the figure";
-        }
+        for (const Vec2& body : FigureOnScreen()) EXPECT_FALSE(frame.Contains(body)) << "it hides the figure";
     }
     for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
         EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
@@ -85,6 +106,7 @@ void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
         if (size.y > 2 * size.x) Screen::SetSafeArea({{0, kBar}, Vec2(size) - Vec2(0, kBar + kNotch)});
         staging::RunFor(staging::kFrame);
         CheckLayout(GameTest::Find(path));
+        CheckMarkers();
         if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
             if (!offscreen) offscreen.emplace();
             offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));

@@ -25,6 +25,7 @@ void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
     schema.Field("color", &WaypointMarker::color);
     schema.Field("size", &WaypointMarker::size);
     schema.Field("margins", &WaypointMarker::margins);
+    schema.Field("wideMargins", &WaypointMarker::wideMargins);
 }
 
 void WaypointMarker::OnEnable() {
@@ -32,8 +33,9 @@ void WaypointMarker::OnEnable() {
 }
 
 Rect WaypointMarker::Track() const {
-    const Vec4 inset = (margins + size / 2) * Canvas::PixelsPerUnit();
     const Rect safe = Screen::SafeArea();
+    const bool wide = Screen::Size().x > Screen::Size().y;
+    const Vec4 inset = ((wide ? wideMargins.value_or(margins) : margins) + size / 2) * Canvas::PixelsPerUnit();
     return {safe.position + Vec2(inset.x, inset.y), safe.size - Vec2(inset.x + inset.z, inset.y + inset.w)};
 }
 

@@ -34,6 +34,8 @@ private:
     Color color{1, 0.97f, 0.9f, 1};
     float size = 48;                ///< In canvas units.
     Vec4 margins{16, 40, 16, 150};  ///< Left, bottom, right and top, from the safe area.
+    /// The same on a screen wider than tall, where the figure in the middle is nearer every edge.
+    std::optional<Vec4> wideMargins;
 };
 
 }  // namespace engine
