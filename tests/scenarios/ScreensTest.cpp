@@ -572,6 +572,8 @@ TEST_F(ScreensTest, AnInterstitialSparesTheTutorialAndHoldsALaterVoyage) {
     Raise("Sail");
     RunFor(1);
     EXPECT_FALSE(Shows("AdvertCard"));
+    EXPECT_TRUE(Shows("SetSail")) << "leaving is told on the screen";
+    Inspect("Hud", "setting-sail");
     Land();
 
     Raise("Sail");
