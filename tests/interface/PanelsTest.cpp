@@ -118,7 +118,8 @@ TEST_F(PanelsTest, TheStockPanelFollowsTheStockAndLandsIconsOnItsEntries) {
     std::vector<std::string> order;
     for (const auto& item : overlay.Items()) {
         if (const auto* text = std::get_if<engine::OverlayText>(&item)) order.push_back(text->text);
-        if (const auto* drawn = std::get_if<engine::OverlayIcon>(&item); drawn && drawn->rect == icon.ScreenRect())
+        if (const auto* drawn = std::get_if<engine::OverlayIcon>(&item);
+            drawn && drawn->rect == icon.ScreenRect())
             order.emplace_back("icon");
     }
     EXPECT_THAT(order, ElementsAre("icon", "0", "12", "0"));

@@ -8,6 +8,7 @@
 #include "buildings/usable/Storage.h"
 #include "buildings/usable/UpgradeBuilding.h"
 #include "engine/physics/Collider.h"
+#include "engine/reactive/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Larkspan.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WaypointMarker.h"
-#include "engine/reactive/Roster.h"
 #include "framework/blackboards/Accessors.h"
 #include "framework/blackboards/Persistents.h"
 #include "gathering/characters/CollectableTool.h"
@@ -547,10 +547,12 @@ TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheF
                           ->Object()
                           .Position();
     int shown = 0;
-    for (const auto& [name, way] : {std::pair{"north", kForward}, {"south", -kForward}, {"east", kRight}, {"west", -kRight}}) {
+    for (const auto& [name, way] :
+         {std::pair{"north", kForward}, {"south", -kForward}, {"east", kRight}, {"west", -kRight}}) {
         Figure().SetPosition(Flat(tree) + way * 22.0f);
         RunFor(3);
-        for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) shown += marker->ScreenPosition() ? 1 : 0;
+        for (const WaypointMarker* marker : Roster<WaypointMarker>::Members())
+            shown += marker->ScreenPosition() ? 1 : 0;
         Inspect("Hud", std::string("waypoints-") + name);
     }
     EXPECT_GT(shown, 0);

@@ -45,12 +45,14 @@ void CheckMarkers() {
     // The figure as a box around its feet and head, and room for a marker of any size.
     const auto [feet, head] = FigureOnScreen();
     const float height = glm::distance(feet, head);
-    const Rect figure{glm::min(feet, head) - Vec2(0.4f * height, 0), glm::abs(head - feet) + Vec2(0.8f * height, 0)};
+    const Rect figure{glm::min(feet, head) - Vec2(0.4f * height, 0),
+                      glm::abs(head - feet) + Vec2(0.8f * height, 0)};
     const float side = 54 * Canvas::PixelsPerUnit();
     for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) {
         const std::optional<Vec2> center = marker->ScreenPosition();
         if (!center) continue;
-        EXPECT_FALSE(Overlap(figure, {*center - side / 2, Vec2(side)})) << marker->Object().Path() << " covers the figure";
+        EXPECT_FALSE(Overlap(figure, {*center - side / 2, Vec2(side)}))
+            << marker->Object().Path() << " covers the figure";
     }
 }
 
@@ -84,7 +86,8 @@ void CheckLayout(const GameObject& panel) {
         const float units = label->FittedSize();
         const float pixels = units * label->ScreenRect().size.y / std::max(label->Transform().Size().y, 1.0f);
         EXPECT_GT(pixels, kSmallestTextPixels - 0.1f) << label->Path() << " is " << pixels << " px";
-        EXPECT_GT(units, label->GivenSize() * kMostShrink) << label->Path() << " \"" << label->Text() << "\" is cut";
+        EXPECT_GT(units, label->GivenSize() * kMostShrink)
+            << label->Path() << " \"" << label->Text() << "\" is cut";
         for (const Label* other : labels)
             EXPECT_TRUE(other == label || !Overlap(label->ScreenRect(), other->ScreenRect()))
                 << label->Path();

@@ -76,8 +76,9 @@ void Button::Follow(int finger) {
         press.Dispose();
         SetPressed(false);
     };
-    Touch::ObserveFingerUpdate().Filter(ours).Subscribe(
-        span, [this](const Finger& touch) { SetPressed(interactable && TouchRect().Contains(touch.position)); });
+    Touch::ObserveFingerUpdate().Filter(ours).Subscribe(span, [this](const Finger& touch) {
+        SetPressed(interactable && TouchRect().Contains(touch.position));
+    });
     Touch::ObserveFingerCancelled().Filter(ours).Subscribe(span, letGo);
     Touch::ObserveFingerUp().Filter(ours).Subscribe(span, [this, letGo](const Finger& touch) {
         letGo();

@@ -35,7 +35,8 @@ void WaypointMarker::OnEnable() {
 Rect WaypointMarker::Track() const {
     const Rect safe = Screen::SafeArea();
     const bool wide = Screen::Size().x > Screen::Size().y;
-    const Vec4 inset = ((wide ? wideMargins.value_or(margins) : margins) + size / 2) * Canvas::PixelsPerUnit();
+    const Vec4 inset =
+        ((wide ? wideMargins.value_or(margins) : margins) + size / 2) * Canvas::PixelsPerUnit();
     return {safe.position + Vec2(inset.x, inset.y), safe.size - Vec2(inset.x + inset.z, inset.y + inset.w)};
 }
 

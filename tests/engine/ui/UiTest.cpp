@@ -187,8 +187,8 @@ TEST_F(UiTest, WorldCanvasesArePinnedCulledAndDrawnFirstFromFarToNear) {
         return x;
     };
     for (const auto& [text, x] : {std::pair{"inside", 530.0f}, {"outside", 548.0f}}) {
-        Add(fmt::format(R"({{ "extends": "sign", "with": {{ "text": "{}" }}, "position": [{}, 0, 8] }})", text,
-                        atScreenX(x)));
+        Add(fmt::format(R"({{ "extends": "sign", "with": {{ "text": "{}" }}, "position": [{}, 0, 8] }})",
+                        text, atScreenX(x)));
     }
     const auto edge = PaintedTexts();
     ASSERT_THAT(edge, ElementsAre(says("inside"), says("far"), says("near"), says("screen")));
