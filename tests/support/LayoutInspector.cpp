@@ -63,6 +63,7 @@ void CheckLayout(const GameObject& panel) {
     if (!Encloses(frame, Screen::SafeArea())) {
         for (const Vec2& body : FigureOnScreen()) EXPECT_FALSE(frame.Contains(body)) << "it hides the figure";
     }
+    if (autoplay::IsPlaying()) CheckMarkers();
     for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
         EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
 
@@ -109,7 +110,6 @@ void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
         if (size.y > 2 * size.x) Screen::SetSafeArea({{0, kBar}, Vec2(size) - Vec2(0, kBar + kNotch)});
         staging::RunFor(staging::kFrame);
         CheckLayout(GameTest::Find(path));
-        CheckMarkers();
         if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
             if (!offscreen) offscreen.emplace();
             offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));
