@@ -246,6 +246,7 @@ TEST_F(ScreensTest, TheMillHiresWhileThereAreCoinsPlacesAndBeds) {
     Tap("HireButton");
     EXPECT_EQ(ServantBehaviour::Count(), 0);
     EXPECT_EQ(Said(), "Need Coin");
+    Inspect("Sheet", "mill-refused");
 
     HoldPlenty();
     RunFor(0.3f);
