@@ -197,7 +197,7 @@ TEST_F(UiTest, WorldCanvasesArePinnedCulledAndDrawnFirstFromFarToNear) {
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
     AddCamera();
-    Add(R"({ "name": "Mark", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10 }] })");
+    Add(R"({ "name": "Mark", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "caption": "Wood" }] })");
     const auto shownAt = [](Vec3 place) {
         Find("Mark").SetPosition(place);
         return Get<WaypointMarker>("Mark").ScreenPosition();
@@ -206,6 +206,14 @@ TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
     EXPECT_NEAR(shownAt({50, 0, 0}).value().x, 510, 0.1);
     EXPECT_NEAR(shownAt({0, 0, 60}).value().y, 930, 0.1);
     EXPECT_NEAR(shownAt({0, 0, -90}).value().y, 30, 0.1);
+
+    // Its caption is on the side towards the middle, inside the screen.
+    EXPECT_NEAR(shownAt({50, 0, 0}).value().x, 510, 0.1);
+    const auto texts = PaintedTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Wood");
+    EXPECT_LT(texts[0].rect.Center().x, 510 - 20);
+    EXPECT_NEAR(texts[0].rect.Center().y, Get<WaypointMarker>("Mark").ScreenPosition()->y, 2);
 }
 
 }  // namespace
