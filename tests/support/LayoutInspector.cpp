@@ -64,8 +64,10 @@ void CheckLayout(const GameObject& panel) {
         for (const Vec2& body : FigureOnScreen()) EXPECT_FALSE(frame.Contains(body)) << "it hides the figure";
         // Nor does it cover the rest of the interface's writing.
         const auto* canvas = panel.GetComponentInParents<Canvas>();
-        for (const Label* other : canvas ? canvas->Object().GetComponentsInChildren<Label>() : std::vector<Label*>()) {
-            if (other->Object().IsUnder(panel) || other->Text().empty() || !other->IsActiveAndEnabled()) continue;
+        for (const Label* other :
+             canvas ? canvas->Object().GetComponentsInChildren<Label>() : std::vector<Label*>()) {
+            if (other->Object().IsUnder(panel) || other->Text().empty() || !other->IsActiveAndEnabled())
+                continue;
             EXPECT_FALSE(Overlap(frame, other->ScreenRect())) << "it covers " << other->Path();
         }
     }
