@@ -89,7 +89,7 @@ void Batches::Add(const DrawList::Solid& solid, const DrawList& list) {
     }
 
     const float handedness = glm::determinant(glm::mat3(solid.transform)) < 0 ? -1 : 1;
-    Batch& solids = look.outline.a > 0 || look.silhouette.a > 0 || !look.hidesSilhouettes ? marked : opaque;
+    Batch& solids = look.outline.a > 0 || look.silhouette.a > 0 ? marked : opaque;
     for (const Mesh::Face& face : mesh.faces) {
         const Corners corners{placed[face.corners[0]], placed[face.corners[1]], placed[face.corners[2]]};
         const Vec3 outwards = glm::cross(corners[1] - corners[0], corners[2] - corners[0]) * handedness;

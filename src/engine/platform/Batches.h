@@ -23,8 +23,7 @@ public:
     void Add(const DrawList::Solid& solid, const DrawList& list);
 
     Batch opaque;
-    /// Opaque too, but drawn over their own outlines and silhouettes, or after silhouettes that they should
-    /// not hide.
+    /// Opaque too, but drawn over their own outlines and silhouettes.
     Batch marked;
     Batch outlines;
     /// Far to near, and shaded like the solids.

@@ -24,8 +24,8 @@ constexpr float kHighestReceiver = 6;
 /// All movement of the water repeats after this many seconds.
 constexpr double kWaterPeriod = 20;
 /// Only what lies this many metres in front of a figure brings out its silhouette; grass at its feet does
-/// not.
-constexpr float kSilhouetteGap = 0.9f;
+/// not, but a canopy just over its head does.
+constexpr float kSilhouetteGap = 0.45f;
 
 enum TextureUnit { kShadowUnit = 1, kGroundUnit, kPaintUnit };
 

@@ -27,9 +27,6 @@ struct Look {
     float cutoutHeight = kUncut;
     bool unlit = false;
     bool castsShadow = true;
-    /// Whether silhouettes are kept from showing through it. Markers that hover over figures should not
-    /// cut them out of the picture.
-    bool hidesSilhouettes = true;
 };
 
 /// The light in one picture. With these defaults, level ground in the sun shows its own colour.

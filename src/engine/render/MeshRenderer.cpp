@@ -9,7 +9,6 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Base<Renderer>();
     schema.Field("model", &MeshRenderer::model);
     schema.Field("castsShadow", &MeshRenderer::castsShadow);
-    schema.Field("hidesSilhouettes", &MeshRenderer::hidesSilhouettes);
 }
 
 Bounds MeshRenderer::LocalBounds() const {
@@ -34,7 +33,6 @@ Look MeshRenderer::CurrentLook() const {
     const Material* worn = own || !group ? own : group->CurrentMaterial();
     Look look = worn ? worn->ToLook() : Look();
     look.castsShadow = castsShadow;
-    look.hidesSilhouettes = hidesSilhouettes;
     if (group) look.silhouette = group->silhouette;
     // A group is cut at one height, wherever its members sit.
     if (group && !own) look.cutoutHeight += group->Object().Position().y - Object().Position().y;

@@ -25,7 +25,6 @@ private:
 
     Asset<Model> model;
     bool castsShadow = true;
-    bool hidesSilhouettes = true;
 };
 
 }  // namespace engine

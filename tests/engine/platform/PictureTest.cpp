@@ -17,8 +17,10 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
         {"name": "Block", "model": {"shape": "box", "size": 4, "color": "#ff0000"}},
         {"name": "Hero", "position": [0, 0, 3], "components": [{"type": "RendererGroup", "silhouette": ["#0000ff", 0.5]}],
          "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}}]},
-        {"name": "Marker", "position": [0.26, 7.15, -2.7], "components": [{"type": "MeshRenderer", "hidesSilhouettes": false, "castsShadow": false,
-         "model": {"shape": "box", "size": 0.2, "color": "#ffffff"}}]})");
+        {"name": "Other", "position": [5, 0, 0], "components": [{"type": "RendererGroup", "silhouette": ["#0000ff", 0.5]}],
+         "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}}]},
+        {"name": "Leaf", "position": [4.94, 1.53, -0.45], "components": [{"type": "MeshRenderer", "castsShadow": false,
+         "model": {"shape": "box", "size": 0.25, "color": "#ff0000"}}]})");
     Screen::Resize({270, 480});
     Overlay::AddPainter([](Overlay& overlay) {
         overlay.Add(OverlayBox{.rect = {{10, 10}, {100, 20}}, .fill = 0.5f});
@@ -44,7 +46,7 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
         EXPECT_LT(face.r, 60) << "the block";
     }
     EXPECT_GT(glm::abs(top - front).g, 8) << "a flat shape";
-    EXPECT_GT(at({0.3f, 1, 3}).r, 150) << "a marker in front of the hidden figure";
+    EXPECT_LT(at({5, 1, 0}).r, 60) << "a leaf just over the figure's head hides it";
     EXPECT_EQ(picture.At(30, 20), Pixel(255));
     EXPECT_NE(picture.At(90, 20), Pixel(255));
     EXPECT_LT(offscreen.DrawCalls(), 20);
