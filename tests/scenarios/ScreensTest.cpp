@@ -9,12 +9,14 @@
 #include "buildings/usable/UpgradeBuilding.h"
 #include "engine/graph/Signal.h"
 #include "engine/physics/Collider.h"
+#include "engine/reactive/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Larkspan.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WaypointMarker.h"
 #include "framework/blackboards/Accessors.h"
 #include "framework/blackboards/Persistents.h"
 #include "gathering/characters/CollectableTool.h"
@@ -24,6 +26,7 @@
 #include "gathering/influence/NullInfluencer.h"
 #include "gathering/influence/Refusals.h"
 #include "gathering/persistence/Persistency.h"
+#include "gathering/resources/CollectableInteractableResource.h"
 #include "gathering/resources/Health.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
@@ -109,6 +112,8 @@ protected:
     }
 
     static bool Shows(std::string_view path) { return Find(path).IsActive(); }
+    /// What the figure says over its head.
+    static std::string Said() { return Shows("Notice") ? Get<Label>("Notice/Text").Text() : ""; }
     static bool Lit(std::string_view path) { return Get<Button>(path).CanBeTouched(); }
     static std::string Text(std::string_view path) { return Get<Label>(path).Text(); }
     static bool IsRed(std::string_view path) { return IsRed(Get<Label>(path)); }
@@ -179,8 +184,10 @@ TEST_F(ScreensTest, AnUpgradeIsRefusedThenPaidAndAtTheLastLevelNoLongerOffered) 
         EXPECT_EQ(IsRed(label), kind == "Stone") << kind;
     }
     EXPECT_FALSE(Lit("Upgrade/UpgradeButton"));
+    EXPECT_EQ(Said(), "");
     Tap("Upgrade/UpgradeButton");
     EXPECT_EQ(LevelOf("Tent"), 0);
+    EXPECT_EQ(Said(), "Need Stone");
 
     Hold("Stone", price["Stone"]);
     RunFor(0.3f);
@@ -258,6 +265,8 @@ TEST_F(ScreensTest, TheMillHiresWhileThereAreCoinsPlacesAndBeds) {
     EXPECT_FALSE(Lit("CollectButton"));
     Tap("HireButton");
     EXPECT_EQ(ServantBehaviour::Count(), 0);
+    EXPECT_EQ(Said(), "Need Coin");
+    Inspect("Sheet", "mill-refused");
 
     HoldPlenty();
     RunFor(0.3f);
@@ -333,6 +342,8 @@ TEST_F(ScreensTest, EveryMarketTradesBothWaysOnTheTermsThatItShows) {
             for (int i = 0; i < 2; ++i) Tap(button);
             EXPECT_FALSE(Lit(button));
             EXPECT_TRUE(IsRed(button + "/Price"));
+            Tap(button);
+            EXPECT_EQ(Said(), "Need " + given);
             RunFor(3);
             EXPECT_EQ(Stock(given), price - 1);
             EXPECT_EQ(Stock(gained), yield);
@@ -384,6 +395,7 @@ TEST_F(ScreensTest, TheBlacksmithsRowsFollowTheCoinsAndTheTools) {
     EXPECT_TRUE(IsRed("AxeRow/Cost"));
     Tap("AxeRow/UpgradeButton");
     EXPECT_EQ(Text("AxeRow/Level"), "1");
+    EXPECT_EQ(Said(), "Need Coin");
 
     Hold("Coin", price);
     RunFor(0.2f);
@@ -605,6 +617,25 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
     EXPECT_FALSE(Shows("Defeat"));
 }
 
+TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheFigure) {
+    GiveTool("Wood");
+    GiveTool("Stone");
+    const Vec3 tree = gathering::CollectableInteractableResource::GetClosestByResource(
+                          gathering::ResourceKey("Wood"), Figure().Position())
+                          ->Object()
+                          .Position();
+    int shown = 0;
+    for (const auto& [name, way] :
+         {std::pair{"north", kForward}, {"south", -kForward}, {"east", kRight}, {"west", -kRight}}) {
+        Figure().SetPosition(Flat(tree) + way * 22.0f);
+        RunFor(3);
+        for (const WaypointMarker* marker : Roster<WaypointMarker>::Members())
+            shown += marker->ScreenPosition() ? 1 : 0;
+        Inspect("Hud", std::string("waypoints-") + name);
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(ScreensTest, ANewGameShowsHowToMoveUntilTheFirstDrag) {
     StartAfresh();
     EXPECT_TRUE(Shows("DragHint"));
@@ -621,6 +652,8 @@ TEST_F(ScreensTest, AnInterstitialSparesTheTutorialAndHoldsALaterVoyage) {
     Raise("Sail");
     RunFor(1);
     EXPECT_FALSE(Shows("AdvertCard"));
+    EXPECT_TRUE(Shows("SetSail")) << "leaving is told on the screen";
+    Inspect("Hud", "setting-sail");
     Land();
 
     Raise("Sail");
