@@ -34,6 +34,8 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float metresPerSecond) { speed = metresPerSecond; }
+    /// Metres.
+    float Radius() const { return radius; }
 
 private:
     friend class Crowd;
