@@ -1,21 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/navigation/Neighbours.h"
+
+class dtCrowd;
+struct dtCrowdAgent;
 
 namespace engine {
 
 class NavigationAgent;
 class NavigationMesh;
+class NavigationObstacle;
 class NavigationSurface;
 
-/// Moves the enabled agents, once a frame. It steers them itself, because Detour's own crowd lets standing
-/// agents block the others for good, and takes many times as long.
+/// Moves the enabled agents once a frame with Detour's crowd. Agents that stand (arrived, or without a
+/// destination) and figures with an obstacle are held in place in it, so that walkers go round them and
+/// nobody shoves them along.
 class Crowd {
 public:
     Crowd();
+    ~Crowd();
 
     NavigationSurface* Surface() const { return surface; }
     /// Null without a surface.
@@ -24,19 +30,42 @@ public:
     void NoteRebuild() { rebuilt = true; }
 
     void Join(NavigationAgent& agent) { agents.push_back(&agent); }
-    void Leave(NavigationAgent& agent) { std::erase(agents, &agent); }
+    void Leave(NavigationAgent& agent);
+    void Leave(NavigationObstacle& obstacle);
+
+    /// Null until the first update with a surface.
+    dtCrowd* Detour() const { return detour.get(); }
+    /// A place in the crowd at `point`; -1 when there is no room.
+    int Add(const float* point, float radius);
+    void Remove(int slot);
+    /// One who stands there lets those who are held up by it pass for a while.
+    void MakeWay(int slot);
+    /// Gives one who stands its radius in the crowd: smaller while it makes way.
+    void Fit(int slot, float radius);
+    /// One that slips is kept apart only from those who stand.
+    void Slip(int slot, bool slips) { slipping[slot] = slips; }
+    bool Slips(int slot) const { return slipping[slot]; }
+    /// The radius that it was given, in metres, whatever it keeps at the moment.
+    float RadiusOf(int slot) const { return radii[slot]; }
 
 private:
     void Update();
-    void PlanSome(const NavigationMesh& mesh);
-    void SortNeighbours();
+    /// Makes it afresh for at least that many, and lets everyone join it again.
+    void Renew(int size);
+    void HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float seconds);
+    /// The radius that a figure without an agent has in the crowd.
+    static float Fit(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt);
+    void KeepRight(const std::vector<dtCrowdAgent*>& members, float seconds);
+    void KeepApart(float seconds);
 
     NavigationSurface* surface = nullptr;
     bool rebuilt = false;
     std::vector<NavigationAgent*> agents;
-    std::size_t nextToPlan = 0;
-    Neighbours neighbours;
-    std::vector<int> figures;  ///< Each agent's index among the neighbours; -1 for one that is left out.
+    std::unique_ptr<dtCrowd> detour;
+    int capacity = 0;
+    std::vector<float> makingWay;  ///< Seconds left, by slot.
+    std::vector<bool> slipping;    ///< By slot.
+    std::vector<float> radii;      ///< By slot.
 };
 
 }  // namespace engine
