@@ -5,6 +5,7 @@
 #include "agents/servants/ServantBehaviour.h"
 #include "agents/waves/EnemyWave.h"
 #include "autoplay/Bot.h"
+#include "autoplay/Crowding.h"
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
 #include "engine/core/Clock.h"
@@ -88,6 +89,7 @@ std::string Report::ToJson() const {
                              {"servants", servants},
                              {"waves_won", wavesWon},
                              {"faults", faults},
+                             {"crowding", std::round(crowding * 1e6) / 1e6},
                              {"state_hash", fmt::format("{:016x}", stateHash)}})
         .Dump();
 }
@@ -101,9 +103,11 @@ Report Play(const Orders& orders) {
     framework::GameStateObservables::Instance().ObserveGameFail().Subscribe(span, [&] { ++report.deaths; });
     if (orders.onMilestone) WatchMilestones(orders, span);
 
+    Crowding crowding;
     Bot bot(orders.seed, [&] {
         if (report.gameSeconds >= orders.minutes * 60) throw TimeIsUp();
         engine::Runtime::Current().Step(kFrame);
+        crowding.Sample(kFrame);
         report.gameSeconds += kFrame;
         report.secondsOnIsland[Island()] += kFrame;
     });
@@ -120,6 +124,7 @@ Report Play(const Orders& orders) {
 
     Summarise(report);
     report.longestWait = bot.LongestWait();
+    report.crowding = crowding.Share();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return report;
 }

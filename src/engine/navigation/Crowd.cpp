@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <map>
 
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
@@ -58,6 +57,52 @@ void HoldStill(dtCrowdAgent& member, Vec3 at, Vec3 velocity) {
 }
 
 }  // namespace
+
+/// The members of one frame in square cells, for finding those near one.
+struct Crowd::Grid {
+    /// Metres: the most that two agents' radii come to.
+    static constexpr float kCell = 1.5f;
+
+    static glm::ivec2 CellOf(const float* at) {
+        constexpr int kOutermost = 1'000'000;
+        return glm::clamp(glm::ivec2(Truncate(std::floor(at[0] / kCell)), Truncate(std::floor(at[2] / kCell))),
+                          -kOutermost, kOutermost);
+    }
+    std::size_t BucketOf(glm::ivec2 cell) const {
+        return (static_cast<unsigned>(cell.x) * 73856093u ^ static_cast<unsigned>(cell.y) * 19349663u) &
+               (buckets.size() - 1);
+    }
+
+    void Sort() {
+        buckets.assign(std::bit_ceil(4 * members.size() + 1), -1);
+        cells.clear();
+        next.assign(members.size(), -1);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            cells.push_back(CellOf(members[i]->npos));
+            next[i] = std::exchange(buckets[BucketOf(cells[i])], static_cast<int>(i));
+        }
+    }
+
+    /// Whether `found` holds for any member in the cells up to `reach` away from the point's.
+    template <class Found>
+    bool Any(const float* at, int reach, Found found) const {
+        const glm::ivec2 centre = CellOf(at);
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dz = -reach; dz <= reach; ++dz) {
+                const glm::ivec2 cell = centre + glm::ivec2(dx, dz);
+                for (int i = buckets[BucketOf(cell)]; i >= 0; i = next[i]) {
+                    if (cells[i] == cell && found(*members[i])) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::vector<dtCrowdAgent*> members;
+    std::vector<glm::ivec2> cells;
+    std::vector<int> buckets;
+    std::vector<int> next;  ///< In the same bucket.
+};
 
 Crowd::Crowd() {
     Runtime::Current().Attach(Phase::Navigation, [this] { Update(); });
@@ -137,52 +182,35 @@ void Crowd::Update() {
     for (NavigationAgent* agent : agents) agent->Follow(*this, seconds);
 }
 
-void Crowd::KeepRight(const std::vector<dtCrowdAgent*>& members, float seconds) {
+void Crowd::KeepRight(const Grid& grid, float seconds) {
     // Who meets others walking against it steps to its right, so that a gate fills with two lanes rather than
     // with a deadlock.
     constexpr float kAhead = 3;       // Metres.
     constexpr float kAside = 1.2f;    // Metres.
     constexpr float kStepRate = 1.2f;  // Metres a second.
-    constexpr float kCell = 2;
-    const auto cellOf = [&](const float* at) {
-        return std::pair(static_cast<int>(std::floor(at[0] / kCell)), static_cast<int>(std::floor(at[2] / kCell)));
+    const auto walks = [](const dtCrowdAgent& member) {
+        return member.state == DT_CROWDAGENT_STATE_WALKING && dtVlenSqr(member.dvel) > 1e-4f;
     };
-    const auto headingOf = [](const dtCrowdAgent* member) {
-        return Normalized(Vec3(member->dvel[0], 0, member->dvel[2]));
+    const auto headingOf = [](const dtCrowdAgent& member) {
+        return Normalized(Vec3(member.dvel[0], 0, member.dvel[2]));
     };
-    std::map<std::pair<int, int>, std::vector<const dtCrowdAgent*>> cells;
-    for (const dtCrowdAgent* member : members) {
-        if (member->state == DT_CROWDAGENT_STATE_WALKING && dtVlenSqr(member->dvel) > 1e-4f)
-            cells[cellOf(member->npos)].push_back(member);
-    }
     std::vector<std::pair<dtCrowdAgent*, Vec3>> steps;
-    for (dtCrowdAgent* member : members) {
-        if (member->state != DT_CROWDAGENT_STATE_WALKING || dtVlenSqr(member->dvel) < 1e-4f) continue;
-        const Vec3 heading = headingOf(member);
+    for (dtCrowdAgent* member : grid.members) {
+        if (!walks(*member)) continue;
+        const Vec3 heading = headingOf(*member);
         const Vec3 right(heading.z, 0, -heading.x);
-        const auto [x, z] = cellOf(member->npos);
-        bool met = false;
-        for (int dx = -2; dx <= 2 && !met; ++dx) {
-            for (int dz = -2; dz <= 2 && !met; ++dz) {
-                const auto cell = cells.find({x + dx, z + dz});
-                if (cell == cells.end()) continue;
-                for (const dtCrowdAgent* other : cell->second) {
-                    const Vec3 offset(other->npos[0] - member->npos[0], 0, other->npos[2] - member->npos[2]);
-                    const float ahead = glm::dot(offset, heading);
-                    if (other == member || ahead <= 0 || ahead > kAhead || std::abs(glm::dot(offset, right)) > kAside ||
-                        glm::dot(heading, headingOf(other)) > -0.3f)
-                        continue;
-                    met = true;
-                    break;
-                }
-            }
-        }
+        const bool met = grid.Any(member->npos, 2, [&](const dtCrowdAgent& other) {
+            const Vec3 offset(other.npos[0] - member->npos[0], 0, other.npos[2] - member->npos[2]);
+            const float ahead = glm::dot(offset, heading);
+            return &other != member && walks(other) && ahead > 0 && ahead <= kAhead &&
+                   std::abs(glm::dot(offset, right)) <= kAside && glm::dot(heading, headingOf(other)) <= -0.3f;
+        });
         if (met) steps.emplace_back(member, right * (kStepRate * seconds));
     }
-    const NavigationMesh& mesh = *Mesh();
+    NavigationMesh& mesh = *Mesh();
     for (auto& [member, step] : steps) {
         const Vec3 target = Vec3(member->npos[0], member->npos[1], member->npos[2]) + step;
-        member->corridor.movePosition(&target.x, const_cast<NavigationMesh&>(mesh).Query(), mesh.Filter());
+        member->corridor.movePosition(&target.x, mesh.Query(), mesh.Filter());
         dtVcopy(member->npos, member->corridor.getPos());
     }
 }
@@ -191,58 +219,46 @@ void Crowd::KeepApart(float seconds) {
     // Detour resolves overlaps against six neighbours in four rounds, and under the press of a throng that
     // leaves agents deep inside one another. This finishes the job against everyone near.
     constexpr int kRounds = 4;
-    constexpr float kCell = 1;
-    std::vector<dtCrowdAgent*> members;
+    Grid grid;
     for (int i = 0; i < detour->getAgentCount(); ++i) {
-        if (dtCrowdAgent* member = detour->getEditableAgent(i); member->active) members.push_back(member);
+        if (dtCrowdAgent* member = detour->getEditableAgent(i); member->active) grid.members.push_back(member);
     }
-    KeepRight(members, seconds);
+    grid.Sort();
+    KeepRight(grid, seconds);
     const dtCrowdAgent* first = detour->getAgent(0);
-    const auto slips = [&](const dtCrowdAgent* member) { return slipping[member - first]; };
-    const auto cellOf = [&](const float* at) {
-        return std::pair(static_cast<int>(std::floor(at[0] / kCell)), static_cast<int>(std::floor(at[2] / kCell)));
-    };
-    std::map<std::pair<int, int>, std::vector<dtCrowdAgent*>> cells;
-    for (dtCrowdAgent* member : members) cells[cellOf(member->npos)].push_back(member);
-    const NavigationMesh& mesh = *Mesh();
+    NavigationMesh& mesh = *Mesh();
     for (int round = 0; round < kRounds; ++round) {
         bool moved = false;
-        for (dtCrowdAgent* member : members) {
+        for (dtCrowdAgent* member : grid.members) {
             if (member->state != DT_CROWDAGENT_STATE_WALKING) continue;
-            const auto [x, z] = cellOf(member->npos);
             float push[3] = {0, 0, 0};
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dz = -1; dz <= 1; ++dz) {
-                    const auto cell = cells.find({x + dx, z + dz});
-                    if (cell == cells.end()) continue;
-                    for (const dtCrowdAgent* other : cell->second) {
-                        if (other == member) continue;
-
-                        float offset[3];
-                        dtVsub(offset, member->npos, other->npos);
-                        offset[1] = 0;
-                        // One that slips through is kept off as one who stands, with half the room.
-                        const float room = slips(other) ? kSlipRoom * (radii[member - first] + radii[other - first])
-                                                        : member->params.radius + other->params.radius;
-                        const float apart = dtVlen(offset);
-                        if (apart >= room) continue;
-                        if (apart < 1e-4f) {
-                            // On the very same spot: they part in a direction particular to the pair.
-                            const float turn = member < other ? 1.0f : -1.0f;
-                            dtVset(offset, turn, 0, 0.5f * turn);
-                            dtVnormalize(offset);
-                        } else {
-                            dtVscale(offset, offset, 1 / apart);
-                        }
-                        const float share = other->state == DT_CROWDAGENT_STATE_WALKING ? 0.5f : 1.0f;
-                        dtVmad(push, push, offset, (room - apart) * share);
-                    }
+            grid.Any(member->npos, 1, [&](const dtCrowdAgent& other) {
+                if (&other == member) return false;
+                float offset[3];
+                dtVsub(offset, member->npos, other.npos);
+                offset[1] = 0;
+                // One that slips through is kept off as one who stands, with less room.
+                const float room = slipping[&other - first]
+                                       ? kSlipRoom * (radii[member - first] + radii[&other - first])
+                                       : member->params.radius + other.params.radius;
+                const float apart = dtVlen(offset);
+                if (apart >= room) return false;
+                if (apart < 1e-4f) {
+                    // On the very same spot: they part in a direction particular to the pair.
+                    const float turn = member < &other ? 1.0f : -1.0f;
+                    dtVset(offset, turn, 0, 0.5f * turn);
+                    dtVnormalize(offset);
+                } else {
+                    dtVscale(offset, offset, 1 / apart);
                 }
-            }
+                const float share = other.state == DT_CROWDAGENT_STATE_WALKING ? 0.5f : 1.0f;
+                dtVmad(push, push, offset, (room - apart) * share);
+                return false;
+            });
             if (dtVlenSqr(push) < 1e-8f) continue;
             float target[3];
             dtVadd(target, member->npos, push);
-            member->corridor.movePosition(target, const_cast<NavigationMesh&>(mesh).Query(), mesh.Filter());
+            member->corridor.movePosition(target, mesh.Query(), mesh.Filter());
             dtVcopy(member->npos, member->corridor.getPos());
             moved = true;
         }

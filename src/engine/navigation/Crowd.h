@@ -55,7 +55,8 @@ private:
     void HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float seconds);
     /// The radius that a figure without an agent has in the crowd.
     static float Fit(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt);
-    void KeepRight(const std::vector<dtCrowdAgent*>& members, float seconds);
+    struct Grid;
+    void KeepRight(const Grid& grid, float seconds);
     void KeepApart(float seconds);
 
     NavigationSurface* surface = nullptr;

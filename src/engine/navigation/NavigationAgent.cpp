@@ -76,6 +76,7 @@ void NavigationAgent::ResetPath() {
     heldUp = 0;
     squeezeLeft = 0;
     slipping = false;
+    if (slot >= 0) Tune(Slot<Crowd>());
 }
 
 void NavigationAgent::SetSpeed(float metresPerSecond) {
@@ -195,6 +196,7 @@ void NavigationAgent::Request(Crowd& crowd, const NavigationMesh& mesh) {
                                                           *destination);
     goal = to.point;
     slips = 0;
+    stalls = 0;
     closest = std::numeric_limits<float>::infinity();
     crowd.Detour()->requestMoveTarget(slot, to.polygon, &to.point.x);
     walking = true;
@@ -255,6 +257,8 @@ void NavigationAgent::Follow(Crowd& crowd, float seconds) {
     heldUp = 0;
     closest = left;
     if (left < kCrowdedReach && HasRoom(crowd)) return Arrive(crowd);
+    // Those who stand round its goal leave it no room there: it makes for the nearest place beside them.
+    if (left < kCrowdedReach && stalls++ % 3 == 2 && MoveAside(crowd)) return;
     if (squeezeLeft > 0) {
         // Held up again while squeezing: nobody gives way, and it slips past them.
         slipping = true;
@@ -283,7 +287,29 @@ bool NavigationAgent::GoalTaken(const Crowd& crowd) const {
 }
 
 bool NavigationAgent::HasRoom(const Crowd& crowd) const {
-    const Vec3 here = Position(*crowd.Detour()->getAgent(slot));
+    return HasRoomAt(crowd, Position(*crowd.Detour()->getAgent(slot)));
+}
+
+bool NavigationAgent::MoveAside(Crowd& crowd) {
+    // The nearest place around its goal where it would have room, on rings a radius apart.
+    constexpr int kRings = 6;
+    constexpr int kDirections = 12;
+    const NavigationMesh& mesh = *crowd.Mesh();
+    for (int ring = 1; ring <= kRings; ++ring) {
+        for (int i = 0; i < kDirections; ++i) {
+            const float angle = 360.0f * static_cast<float>(i) / kDirections + 15.0f * static_cast<float>(ring);
+            const Vec3 wanted = goal + Yaw(angle) * kForward * (static_cast<float>(ring) * radius);
+            const auto spot = mesh.Nearest(wanted);
+            if (!spot || glm::distance(spot->point, wanted) > 0.05f || !HasRoomAt(crowd, spot->point)) continue;
+            goal = spot->point;
+            crowd.Detour()->requestMoveTarget(slot, spot->polygon, &spot->point.x);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NavigationAgent::HasRoomAt(const Crowd& crowd, Vec3 here) const {
     for (int i = 0; i < crowd.Detour()->getAgentCount(); ++i) {
         const dtCrowdAgent& other = *crowd.Detour()->getAgent(i);
         if (i == slot || !other.active || other.state == DT_CROWDAGENT_STATE_WALKING || crowd.Slips(i)) continue;

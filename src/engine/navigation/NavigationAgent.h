@@ -56,6 +56,9 @@ private:
     void Arrive(Crowd& crowd);
     /// Whether it may stand where it is, clear enough of those who stand.
     bool HasRoom(const Crowd& crowd) const;
+    bool HasRoomAt(const Crowd& crowd, Vec3 point) const;
+    /// Makes for a place with room beside its goal; false when there is none.
+    bool MoveAside(Crowd& crowd);
     /// Whether one who stands leaves it no room at its goal.
     bool GoalTaken(const Crowd& crowd) const;
     void Tune(Crowd& crowd) const;
@@ -82,7 +85,8 @@ private:
     float squeezeLeft = 0;  ///< Seconds for which it still keeps less room.
     bool slipping = false;  ///< Moved along its way by itself, through the others.
     float slipLeft = 0;
-    int slips = 0;  ///< Times that it has slipped on this errand.
+    int slips = 0;   ///< Times that it has slipped on this errand.
+    int stalls = 0;  ///< Times that it has been held up near its goal without room.
 };
 
 /// While enabled, agents walk around its object. It suits a figure: it may move, and paths do not know of
