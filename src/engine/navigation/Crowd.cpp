@@ -1,5 +1,6 @@
 #include "engine/navigation/Crowd.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -178,44 +179,11 @@ void Crowd::Update() {
     for (NavigationAgent* agent : agents) agent->Prepare(*this, mesh, rebuiltNow);
     HoldFigures(mesh, rebuiltNow, seconds);
     detour->update(seconds, nullptr);
-    KeepApart(seconds);
+    KeepApart();
     for (NavigationAgent* agent : agents) agent->Follow(*this, seconds);
 }
 
-void Crowd::KeepRight(const Grid& grid, float seconds) {
-    // Who meets others walking against it steps to its right, so that a gate fills with two lanes rather than
-    // with a deadlock.
-    constexpr float kAhead = 3;       // Metres.
-    constexpr float kAside = 1.2f;    // Metres.
-    constexpr float kStepRate = 1.2f;  // Metres a second.
-    const auto walks = [](const dtCrowdAgent& member) {
-        return member.state == DT_CROWDAGENT_STATE_WALKING && dtVlenSqr(member.dvel) > 1e-4f;
-    };
-    const auto headingOf = [](const dtCrowdAgent& member) {
-        return Normalized(Vec3(member.dvel[0], 0, member.dvel[2]));
-    };
-    std::vector<std::pair<dtCrowdAgent*, Vec3>> steps;
-    for (dtCrowdAgent* member : grid.members) {
-        if (!walks(*member)) continue;
-        const Vec3 heading = headingOf(*member);
-        const Vec3 right(heading.z, 0, -heading.x);
-        const bool met = grid.Any(member->npos, 2, [&](const dtCrowdAgent& other) {
-            const Vec3 offset(other.npos[0] - member->npos[0], 0, other.npos[2] - member->npos[2]);
-            const float ahead = glm::dot(offset, heading);
-            return &other != member && walks(other) && ahead > 0 && ahead <= kAhead &&
-                   std::abs(glm::dot(offset, right)) <= kAside && glm::dot(heading, headingOf(other)) <= -0.3f;
-        });
-        if (met) steps.emplace_back(member, right * (kStepRate * seconds));
-    }
-    NavigationMesh& mesh = *Mesh();
-    for (auto& [member, step] : steps) {
-        const Vec3 target = Vec3(member->npos[0], member->npos[1], member->npos[2]) + step;
-        member->corridor.movePosition(&target.x, mesh.Query(), mesh.Filter());
-        dtVcopy(member->npos, member->corridor.getPos());
-    }
-}
-
-void Crowd::KeepApart(float seconds) {
+void Crowd::KeepApart() {
     // Detour resolves overlaps against six neighbours in four rounds, and under the press of a throng that
     // leaves agents deep inside one another. This finishes the job against everyone near.
     constexpr int kRounds = 4;
@@ -224,7 +192,6 @@ void Crowd::KeepApart(float seconds) {
         if (dtCrowdAgent* member = detour->getEditableAgent(i); member->active) grid.members.push_back(member);
     }
     grid.Sort();
-    KeepRight(grid, seconds);
     const dtCrowdAgent* first = detour->getAgent(0);
     NavigationMesh& mesh = *Mesh();
     for (int round = 0; round < kRounds; ++round) {
@@ -291,14 +258,38 @@ float Crowd::Fit(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool 
     return obstacle.fitted;
 }
 
+Vec3 Crowd::Settle(const NavigationMesh& mesh, GameObject& figure, float radius) const {
+    // An agent that has just stopped, where the behaviour that drives it decided, steps out of anyone who
+    // stands there already.
+    const Vec3 at = Flat(figure.Position());
+    Vec3 push;
+    for (int i = 0; i < detour->getAgentCount(); ++i) {
+        const dtCrowdAgent& other = *detour->getAgent(i);
+        if (!other.active || other.state == DT_CROWDAGENT_STATE_WALKING || slipping[i]) continue;
+        const Vec3 offset = at - Vec3(other.npos[0], 0, other.npos[2]);
+        const float room = kStandingRoom * (radius + radii[i]);
+        if (LengthSquared(offset) >= room * room) continue;
+        push += (offset == Vec3() ? kRight : Normalized(offset)) * (room - glm::length(offset));
+    }
+    if (push == Vec3()) return at;
+    const auto spot = mesh.Nearest(at + push);
+    if (!spot) return at;
+    figure.SetPosition(spot->point);
+    return spot->point;
+}
+
 void Crowd::HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float seconds) {
+    std::vector<const GameObject*> held;
     for (NavigationObstacle* obstacle : Roster<NavigationObstacle>::Members()) {
-        if (obstacle->agent && obstacle->agent->IsActiveAndEnabled()) {
+        // One for each figure.
+        if ((obstacle->agent && obstacle->agent->IsActiveAndEnabled()) || std::ranges::find(held, &obstacle->Object()) != held.end()) {
             Leave(*obstacle);
             continue;
         }
-        const Vec3 at = Flat(obstacle->Object().Position());
+        held.push_back(&obstacle->Object());
+        Vec3 at = Flat(obstacle->Object().Position());
         if (obstacle->slot < 0) {
+            if (obstacle->agent) at = Settle(mesh, obstacle->Object(), obstacle->radius);
             obstacle->slot = Add(&at.x, obstacle->radius);
             obstacle->held = at;
         }

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 class dtCrowd;
 struct dtCrowdAgent;
 
 namespace engine {
 
+class GameObject;
 class NavigationAgent;
 class NavigationMesh;
 class NavigationObstacle;
@@ -20,6 +22,9 @@ class NavigationSurface;
 /// nobody shoves them along.
 class Crowd {
 public:
+    /// Two that stand keep at least this share of their combined radius apart: 80 %, and a little to spare.
+    static constexpr float kStandingRoom = 0.82f;
+
     Crowd();
     ~Crowd();
 
@@ -53,11 +58,12 @@ private:
     /// Makes it afresh for at least that many, and lets everyone join it again.
     void Renew(int size);
     void HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float seconds);
+    /// Where a figure that has just stopped is held, clear of those who stand.
+    Vec3 Settle(const NavigationMesh& mesh, GameObject& figure, float radius) const;
     /// The radius that a figure without an agent has in the crowd.
     static float Fit(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt);
     struct Grid;
-    void KeepRight(const Grid& grid, float seconds);
-    void KeepApart(float seconds);
+    void KeepApart();
 
     NavigationSurface* surface = nullptr;
     bool rebuilt = false;

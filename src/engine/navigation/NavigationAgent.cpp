@@ -25,8 +25,7 @@ constexpr float kPatience = 0.6f;
 constexpr float kProgress = 0.3f;  ///< Metres nearer that count.
 constexpr float kCrowdedReach = 3;
 constexpr float kBeside = 2.5f;  ///< Radii from its goal.
-/// Two that stand keep at least this share of their combined radius apart.
-constexpr float kStandingRoom = 0.8f;
+constexpr float kStandingRoom = Crowd::kStandingRoom;
 /// While held up, an agent keeps only this share of its radius from others for a while, and those who stand
 /// beside it make way: so it gets through a throng, never nearer to anyone than half their combined radius.
 constexpr float kSqueezed = 0.55f;
