@@ -74,7 +74,11 @@ struct Crowd::Grid {
                (buckets.size() - 1);
     }
 
-    void Sort() {
+    void Sort(dtCrowd& detour) {
+        members.clear();
+        for (int i = 0; i < detour.getAgentCount(); ++i) {
+            if (dtCrowdAgent* member = detour.getEditableAgent(i); member->active) members.push_back(member);
+        }
         buckets.assign(std::bit_ceil(4 * members.size() + 1), -1);
         cells.clear();
         next.assign(members.size(), -1);
@@ -105,7 +109,7 @@ struct Crowd::Grid {
     std::vector<int> next;  ///< In the same bucket.
 };
 
-Crowd::Crowd() {
+Crowd::Crowd() : grid(std::make_unique<Grid>()) {
     Runtime::Current().Attach(Phase::Navigation, [this] { Update(); });
 }
 
@@ -175,6 +179,7 @@ void Crowd::Update() {
         Renew(needed);
     }
     for (float& left : makingWay) left = std::max(left - seconds, 0.0f);
+    grid->Sort(*detour);
     const bool rebuiltNow = std::exchange(rebuilt, false);
     for (NavigationAgent* agent : agents) agent->Prepare(*this, mesh, rebuiltNow);
     HoldFigures(mesh, rebuiltNow, seconds);
@@ -187,19 +192,15 @@ void Crowd::KeepApart() {
     // Detour resolves overlaps against six neighbours in four rounds, and under the press of a throng that
     // leaves agents deep inside one another. This finishes the job against everyone near.
     constexpr int kRounds = 4;
-    Grid grid;
-    for (int i = 0; i < detour->getAgentCount(); ++i) {
-        if (dtCrowdAgent* member = detour->getEditableAgent(i); member->active) grid.members.push_back(member);
-    }
-    grid.Sort();
+    grid->Sort(*detour);
     const dtCrowdAgent* first = detour->getAgent(0);
     NavigationMesh& mesh = *Mesh();
     for (int round = 0; round < kRounds; ++round) {
         bool moved = false;
-        for (dtCrowdAgent* member : grid.members) {
+        for (dtCrowdAgent* member : grid->members) {
             if (member->state != DT_CROWDAGENT_STATE_WALKING) continue;
             float push[3] = {0, 0, 0};
-            grid.Any(member->npos, 1, [&](const dtCrowdAgent& other) {
+            grid->Any(member->npos, 1, [&](const dtCrowdAgent& other) {
                 if (&other == member) return false;
                 float offset[3];
                 dtVsub(offset, member->npos, other.npos);
@@ -233,6 +234,16 @@ void Crowd::KeepApart() {
     }
 }
 
+const std::vector<int>& Crowd::Near(Vec3 point) const {
+    near.clear();
+    const dtCrowdAgent* first = detour->getAgent(0);
+    grid->Any(&point.x, 1, [&](const dtCrowdAgent& member) {
+        near.push_back(static_cast<int>(&member - first));
+        return false;
+    });
+    return near;
+}
+
 void Crowd::MakeWay(int slot) {
     if (slot >= 0 && slot < capacity) makingWay[slot] = kMakingWay;
 }
@@ -263,7 +274,7 @@ Vec3 Crowd::Settle(const NavigationMesh& mesh, GameObject& figure, float radius)
     // stands there already.
     const Vec3 at = Flat(figure.Position());
     Vec3 push;
-    for (int i = 0; i < detour->getAgentCount(); ++i) {
+    for (const int i : Near(at)) {
         const dtCrowdAgent& other = *detour->getAgent(i);
         if (!other.active || other.state == DT_CROWDAGENT_STATE_WALKING || slipping[i]) continue;
         const Vec3 offset = at - Vec3(other.npos[0], 0, other.npos[2]);

@@ -21,6 +21,8 @@ class NavigationSurface;
 /// destination) and figures with an obstacle are held in place in it, so that walkers go round them and
 /// nobody shoves them along.
 class Crowd {
+    struct Grid;
+
 public:
     /// Two that stand keep at least this share of their combined radius apart: 80 %, and a little to spare.
     static constexpr float kStandingRoom = 0.82f;
@@ -50,6 +52,9 @@ public:
     /// One that slips is kept apart only from those who stand.
     void Slip(int slot, bool slips) { slipping[slot] = slips; }
     bool Slips(int slot) const { return slipping[slot]; }
+    /// The slots of those within a metre and a half or so of the point, as they stood when the frame's
+    /// update began.
+    const std::vector<int>& Near(Vec3 point) const;
     /// The radius that it was given, in metres, whatever it keeps at the moment.
     float RadiusOf(int slot) const { return radii[slot]; }
 
@@ -62,7 +67,6 @@ private:
     Vec3 Settle(const NavigationMesh& mesh, GameObject& figure, float radius) const;
     /// The radius that a figure without an agent has in the crowd.
     static float Fit(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt);
-    struct Grid;
     void KeepApart();
 
     NavigationSurface* surface = nullptr;
@@ -73,6 +77,8 @@ private:
     std::vector<float> makingWay;  ///< Seconds left, by slot.
     std::vector<bool> slipping;    ///< By slot.
     std::vector<float> radii;      ///< By slot.
+    std::unique_ptr<Grid> grid;
+    mutable std::vector<int> near;
 };
 
 }  // namespace engine

@@ -129,7 +129,7 @@ void NavigationAgent::SlipOn(Crowd& crowd, float seconds) {
     Vec3 target = from + Normalized(to - from) * std::min(speed * seconds, glm::distance(from, to));
     // It slips only past those who walk against it; others it goes round, as one who squeezes would.
     const Vec3 heading = Normalized(to - from);
-    for (int i = 0; i < crowd.Detour()->getAgentCount(); ++i) {
+    for (const int i : crowd.Near(from)) {
         const dtCrowdAgent& other = *crowd.Detour()->getAgent(i);
         if (i == slot || !other.active) continue;
         if (other.state == DT_CROWDAGENT_STATE_WALKING &&
@@ -276,7 +276,7 @@ void NavigationAgent::Follow(Crowd& crowd, float seconds) {
 }
 
 bool NavigationAgent::GoalTaken(const Crowd& crowd) const {
-    for (int i = 0; i < crowd.Detour()->getAgentCount(); ++i) {
+    for (const int i : crowd.Near(goal)) {
         const dtCrowdAgent& other = *crowd.Detour()->getAgent(i);
         if (i == slot || !other.active || other.state == DT_CROWDAGENT_STATE_WALKING || crowd.Slips(i)) continue;
         const float room = radius + crowd.RadiusOf(i);
@@ -309,7 +309,7 @@ bool NavigationAgent::MoveAside(Crowd& crowd) {
 }
 
 bool NavigationAgent::HasRoomAt(const Crowd& crowd, Vec3 here) const {
-    for (int i = 0; i < crowd.Detour()->getAgentCount(); ++i) {
+    for (const int i : crowd.Near(here)) {
         const dtCrowdAgent& other = *crowd.Detour()->getAgent(i);
         if (i == slot || !other.active || other.state == DT_CROWDAGENT_STATE_WALKING || crowd.Slips(i)) continue;
         const float room = kStandingRoom * (radius + crowd.RadiusOf(i));

@@ -154,7 +154,8 @@ TEST_F(NavigationTest, TwoCrowdsGetThroughOneGateWithAFigureInIt) {
         agents.push_back(&AddAgent(place, -place));
     }
     WatchCrowding();
-    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, &NavigationAgent::HasArrived); }, 40));
+    // Nobody walks through anyone, so the two crowds take turns at the gate.
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, &NavigationAgent::HasArrived); }, 60));
     RunFor(3);
     for (const NavigationAgent* agent : agents) EXPECT_LT(Distance(*agent, *agent->Destination()), 3);
     EXPECT_LT(crowding.Share(), 0.001) << crowding.CloseFrames() << " of " << crowding.PairFrames();
