@@ -24,8 +24,8 @@ std::vector<Figure> Figures() {
         const auto* obstacle = agent->Object().GetComponent<engine::NavigationObstacle>();
         const bool held = obstacle && obstacle->IsActiveAndEnabled();
         if (!enabled && !held) continue;
-        figures.push_back({&agent->Object(), engine::Flat(agent->Object().Position()), agent->Radius(), enabled,
-                           enabled ? agent->HasArrived() : true});
+        figures.push_back({&agent->Object(), engine::Flat(agent->Object().Position()), agent->Radius(),
+                           enabled, enabled ? agent->HasArrived() : true});
     }
     return figures;
 }

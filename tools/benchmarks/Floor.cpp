@@ -14,8 +14,8 @@
 #include "staging/Staging.h"
 
 /// What moving that many figures over the large island costs with the two libraries alone: the yardstick for
-/// Frame/Servants. The game only lends its ground and the volumes that its servants look for; the crowd has the
-/// game's settings, and each figure feels for those volumes as often as a servant's sensor does.
+/// Frame/Servants. The game only lends its ground and the volumes that its servants look for; the crowd has
+/// the game's settings, and each figure feels for those volumes as often as a servant's sensor does.
 namespace {
 
 using engine::TileBuilder;
@@ -26,8 +26,8 @@ namespace settings = engine::crowd;
 constexpr float kRadius = 0.4f;
 constexpr float kSpeed = 3.2f;
 constexpr float kAcceleration = 20;
-constexpr float kReach = 1;          ///< Of its sensor, in metres.
-constexpr int kFramesPerFeel = 12;   ///< Its sensor's pulse, at 60 frames a second.
+constexpr float kReach = 1;         ///< Of its sensor, in metres.
+constexpr int kFramesPerFeel = 12;  ///< Its sensor's pulse, at 60 frames a second.
 constexpr int kInteractableLayer = 9;
 
 std::vector<engine::Footprint> Footprints() {
@@ -137,7 +137,8 @@ public:
         world.addCollisionObject(&Add(&ground.emplace(&groundMesh, true), {}), kGround, 0);
         for (const engine::Collider* collider : engine::Physics::CollidersOn({1u << kInteractableLayer})) {
             const auto [min, max] = collider->WorldBounds();
-            btCollisionShape& shape = *shapes.emplace_back(std::make_unique<btBoxShape>(vector((max - min) / 2.0f)));
+            btCollisionShape& shape =
+                *shapes.emplace_back(std::make_unique<btBoxShape>(vector((max - min) / 2.0f)));
             world.addCollisionObject(&Add(&shape, vector((min + max) / 2.0f)), kVolumes, kSensors);
         }
         for (int i = 0; i < count; ++i) {

@@ -66,8 +66,9 @@ struct Crowd::Grid {
 
     static glm::ivec2 CellOf(const float* at) {
         constexpr int kOutermost = 1'000'000;
-        return glm::clamp(glm::ivec2(Truncate(std::floor(at[0] / kCell)), Truncate(std::floor(at[2] / kCell))),
-                          -kOutermost, kOutermost);
+        return glm::clamp(
+            glm::ivec2(Truncate(std::floor(at[0] / kCell)), Truncate(std::floor(at[2] / kCell))), -kOutermost,
+            kOutermost);
     }
     std::size_t BucketOf(glm::ivec2 cell) const {
         return (static_cast<unsigned>(cell.x) * 73856093u ^ static_cast<unsigned>(cell.y) * 19349663u) &
@@ -263,9 +264,11 @@ float Crowd::Fit(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool 
     constexpr float kRefit = 0.25f;  // Metres that it moves before its room is measured again.
     constexpr float kThinnest = 0.05f;
     const Vec3 at = Flat(obstacle.Object().Position());
-    if (!rebuilt && obstacle.fittedAt && glm::distance(*obstacle.fittedAt, at) < kRefit) return obstacle.fitted;
+    if (!rebuilt && obstacle.fittedAt && glm::distance(*obstacle.fittedAt, at) < kRefit)
+        return obstacle.fitted;
     obstacle.fittedAt = at;
-    obstacle.fitted = std::clamp(mesh.RoomAround(at, obstacle.radius + kGap) - kGap, kThinnest, obstacle.radius);
+    obstacle.fitted =
+        std::clamp(mesh.RoomAround(at, obstacle.radius + kGap) - kGap, kThinnest, obstacle.radius);
     return obstacle.fitted;
 }
 
@@ -293,7 +296,8 @@ void Crowd::HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float secon
     std::vector<const GameObject*> held;
     for (NavigationObstacle* obstacle : Roster<NavigationObstacle>::Members()) {
         // One for each figure.
-        if ((obstacle->agent && obstacle->agent->IsActiveAndEnabled()) || std::ranges::find(held, &obstacle->Object()) != held.end()) {
+        if ((obstacle->agent && obstacle->agent->IsActiveAndEnabled()) ||
+            std::ranges::find(held, &obstacle->Object()) != held.end()) {
             Leave(*obstacle);
             continue;
         }
@@ -310,7 +314,8 @@ void Crowd::HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float secon
         // A figure that moves is avoided where it is going; one that was put elsewhere has not walked.
         constexpr float kLongestStride = 0.5f;
         const Vec3 moved = at - std::exchange(obstacle->held, at);
-        HoldStill(member, at, LengthSquared(moved) < kLongestStride * kLongestStride ? moved / seconds : Vec3());
+        HoldStill(member, at,
+                  LengthSquared(moved) < kLongestStride * kLongestStride ? moved / seconds : Vec3());
     }
 }
 

@@ -49,11 +49,11 @@ public:
     void MakeWay(int slot);
     /// Gives one who stands its radius in the crowd: smaller while it makes way.
     void Fit(int slot, float radius);
-    /// One that slips is kept apart only from those who stand.
+    /// One that slips walks through those who walk against it, and they keep clear of it.
     void Slip(int slot, bool slips) { slipping[slot] = slips; }
     bool Slips(int slot) const { return slipping[slot]; }
-    /// The slots of those within a metre and a half or so of the point, as they stood when the frame's
-    /// update began.
+    /// The slots of those within a metre and a half or so of the point, where they were when last sorted
+    /// this frame. Valid until the next call.
     const std::vector<int>& Near(Vec3 point) const;
     /// The radius that it was given, in metres, whatever it keeps at the moment.
     float RadiusOf(int slot) const { return radii[slot]; }

@@ -191,8 +191,8 @@ void NavigationAgent::Request(Crowd& crowd, const NavigationMesh& mesh) {
         member.corridor.reset(member.corridor.getFirstPoly(), member.npos);
         member.boundary.reset();
     }
-    const NavigationMesh::Spot to = mesh.NearestReachable({member.corridor.getFirstPoly(), Position(member)},
-                                                          *destination);
+    const NavigationMesh::Spot to =
+        mesh.NearestReachable({member.corridor.getFirstPoly(), Position(member)}, *destination);
     goal = to.point;
     slips = 0;
     stalls = 0;
@@ -278,7 +278,8 @@ void NavigationAgent::Follow(Crowd& crowd, float seconds) {
 bool NavigationAgent::GoalTaken(const Crowd& crowd) const {
     for (const int i : crowd.Near(goal)) {
         const dtCrowdAgent& other = *crowd.Detour()->getAgent(i);
-        if (i == slot || !other.active || other.state == DT_CROWDAGENT_STATE_WALKING || crowd.Slips(i)) continue;
+        if (i == slot || !other.active || other.state == DT_CROWDAGENT_STATE_WALKING || crowd.Slips(i))
+            continue;
         const float room = radius + crowd.RadiusOf(i);
         if (DistanceSquared(goal, Position(other)) < room * room) return true;
     }
@@ -296,10 +297,12 @@ bool NavigationAgent::MoveAside(Crowd& crowd) {
     const NavigationMesh& mesh = *crowd.Mesh();
     for (int ring = 1; ring <= kRings; ++ring) {
         for (int i = 0; i < kDirections; ++i) {
-            const float angle = 360.0f * static_cast<float>(i) / kDirections + 15.0f * static_cast<float>(ring);
+            const float angle =
+                360.0f * static_cast<float>(i) / kDirections + 15.0f * static_cast<float>(ring);
             const Vec3 wanted = goal + Yaw(angle) * kForward * (static_cast<float>(ring) * radius);
             const auto spot = mesh.Nearest(wanted);
-            if (!spot || glm::distance(spot->point, wanted) > 0.05f || !HasRoomAt(crowd, spot->point)) continue;
+            if (!spot || glm::distance(spot->point, wanted) > 0.05f || !HasRoomAt(crowd, spot->point))
+                continue;
             goal = spot->point;
             crowd.Detour()->requestMoveTarget(slot, spot->polygon, &spot->point.x);
             return true;
@@ -311,7 +314,8 @@ bool NavigationAgent::MoveAside(Crowd& crowd) {
 bool NavigationAgent::HasRoomAt(const Crowd& crowd, Vec3 here) const {
     for (const int i : crowd.Near(here)) {
         const dtCrowdAgent& other = *crowd.Detour()->getAgent(i);
-        if (i == slot || !other.active || other.state == DT_CROWDAGENT_STATE_WALKING || crowd.Slips(i)) continue;
+        if (i == slot || !other.active || other.state == DT_CROWDAGENT_STATE_WALKING || crowd.Slips(i))
+            continue;
         const float room = kStandingRoom * (radius + crowd.RadiusOf(i));
         if (DistanceSquared(here, Position(other)) < room * room) return false;
     }
