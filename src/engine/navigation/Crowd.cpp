@@ -258,7 +258,7 @@ void Crowd::Fit(int slot, float radius) {
     detour->updateAgentParameters(slot, &params);
 }
 
-float Crowd::Fit(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt) {
+float Crowd::FigureRadius(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt) {
     // A figure leaves room for an agent to pass between it and an edge, as someone would step aside.
     constexpr float kGap = 0.45f;
     constexpr float kRefit = 0.25f;  // Metres that it moves before its room is measured again.
@@ -309,7 +309,7 @@ void Crowd::HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float secon
             obstacle->held = at;
         }
         if (obstacle->slot < 0) continue;
-        Fit(obstacle->slot, obstacle->agent ? obstacle->radius : Fit(*obstacle, mesh, rebuiltNow));
+        Fit(obstacle->slot, obstacle->agent ? obstacle->radius : FigureRadius(*obstacle, mesh, rebuiltNow));
         dtCrowdAgent& member = *detour->getEditableAgent(obstacle->slot);
         // A figure that moves is avoided where it is going; one that was put elsewhere has not walked.
         constexpr float kLongestStride = 0.5f;

@@ -66,7 +66,7 @@ private:
     /// Where a figure that has just stopped is held, clear of those who stand.
     Vec3 Settle(const NavigationMesh& mesh, GameObject& figure, float radius) const;
     /// The radius that a figure without an agent has in the crowd.
-    static float Fit(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt);
+    static float FigureRadius(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt);
     void KeepApart();
 
     NavigationSurface* surface = nullptr;
