@@ -7,7 +7,7 @@ namespace engine::crowd {
 
 /// The largest radius that the crowd plans its neighbour grid for, in metres.
 inline constexpr float kLargestRadius = 1.5f;
-/// Metres; paths keep clear of nothing above it.
+/// Metres: how tall an agent counts when the crowd looks for its neighbours.
 inline constexpr float kHeight = 1.8f;
 /// Agents see others, and the edges of the surface, this many of their radii away.
 inline constexpr float kCollisionRangeInRadii = 4;
