@@ -185,8 +185,34 @@ void Crowd::Update() {
     for (NavigationAgent* agent : agents) agent->Prepare(*this, mesh, rebuiltNow);
     HoldFigures(mesh, rebuiltNow, seconds);
     detour->update(seconds, nullptr);
+    PartStanding();
     KeepApart();
     for (NavigationAgent* agent : agents) agent->Follow(*this, seconds);
+}
+
+void Crowd::PartStanding() {
+    // Agents put down inside others step apart before their first errand. Those that arrive make sure of
+    // their room, walkers are kept apart, and a figure steps aside when it stops.
+    for (NavigationAgent* agent : agents) {
+        if (agent->slot < 0 || !agent->fresh) continue;
+        dtCrowdAgent& member = *detour->getEditableAgent(agent->slot);
+        Vec3 push;
+        for (NavigationAgent* other : agents) {
+            if (other == agent || other->slot < 0 || other->walking || other->slipping) continue;
+            const dtCrowdAgent& them = *detour->getAgent(other->slot);
+            const Vec3 offset(member.npos[0] - them.npos[0], 0, member.npos[2] - them.npos[2]);
+            const float room = kStandingRoom * (agent->radius + other->radius);
+            if (LengthSquared(offset) >= room * room) continue;
+            const Vec3 away = offset == Vec3() ? (agent < other ? kRight : -kRight) : Normalized(offset);
+            push += away * ((room - glm::length(offset)) / (other->fresh ? 2.0f : 1.0f));
+        }
+        if (push == Vec3()) continue;
+        NavigationMesh& mesh = *Mesh();
+        const Vec3 target = Vec3(member.npos[0], 0, member.npos[2]) + push;
+        member.corridor.movePosition(&target.x, mesh.Query(), mesh.Filter());
+        dtVcopy(member.npos, member.corridor.getPos());
+        agent->Show(Flat(Vec3(member.npos[0], member.npos[1], member.npos[2])));
+    }
 }
 
 void Crowd::KeepApart() {

@@ -68,6 +68,7 @@ private:
     /// The radius that a figure without an agent has in the crowd.
     static float FigureRadius(NavigationObstacle& obstacle, const NavigationMesh& mesh, bool rebuilt);
     void KeepApart();
+    void PartStanding();
 
     NavigationSurface* surface = nullptr;
     bool rebuilt = false;

@@ -32,7 +32,7 @@ constexpr float kSqueezed = 0.55f;
 constexpr float kSqueezeTime = 2;
 /// In a deadlock, it slips past the others for a while along its way, keeping this share of its radius.
 constexpr float kSlipped = 0.1f;
-constexpr float kSlipRoom = 0.51f;  ///< Of the combined radius, from those who stand.
+constexpr float kSlipRoom = 0.55f;  ///< Of the combined radius, from those who stand.
 constexpr float kSlipTime = 1;
 
 Vec3 Position(const dtCrowdAgent& member) {
@@ -51,6 +51,7 @@ void NavigationAgent::Describe(Schema<NavigationAgent>& schema) {
 }
 
 void NavigationAgent::OnEnable() {
+    fresh = true;
     Slot<Crowd>().Join(*this);
 }
 
@@ -194,6 +195,7 @@ void NavigationAgent::Request(Crowd& crowd, const NavigationMesh& mesh) {
     const NavigationMesh::Spot to =
         mesh.NearestReachable({member.corridor.getFirstPoly(), Position(member)}, *destination);
     goal = to.point;
+    fresh = false;
     slips = 0;
     stalls = 0;
     closest = std::numeric_limits<float>::infinity();

@@ -76,6 +76,7 @@ private:
     bool arrived = false;
     bool planDue = false;
     bool walking = false;  ///< Steered by the crowd; otherwise held where it stands.
+    bool fresh = true;     ///< It has had no errand since it was enabled.
     Vec3 velocity;
     int slot = -1;  ///< Its place in the crowd.
     /// Where it last put its object; none until it has its footing. Any other position comes from outside.
