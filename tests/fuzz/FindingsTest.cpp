@@ -4,7 +4,7 @@
 #include "autoplay/Survey.h"
 #include "buildings/costs/CostBlackboards.h"
 #include "engine/data/Schema.h"
-#include "engine/navigation/Neighbours.h"
+#include "engine/navigation/Crowd.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/SaveStore.h"
 #include "gathering/characters/Tool.h"
@@ -87,7 +87,7 @@ TEST_F(FindingsTest, AnAbsurdSpeedOverflowsNothing) {
     const float inf = std::numeric_limits<float>::infinity();
     for (const Vec3& at : {autoplay::Figure().Position(), Vec3(huge, 0, -huge), Vec3(-inf, 0, inf),
                            Vec3(std::numeric_limits<float>::quiet_NaN())}) {
-        const glm::ivec2 cell = engine::Neighbours::CellOf(at);
+        const glm::ivec2 cell = engine::Crowd::CellOf(at);
         for (const int each : {cell.x, cell.y}) {
             EXPECT_GT(each, std::numeric_limits<int>::min()) << at.x << ", " << at.z;
             EXPECT_LT(each, std::numeric_limits<int>::max()) << at.x << ", " << at.z;

@@ -1,12 +1,16 @@
+#include "agents/behaviours/SoldierBehaviour.h"
 #include "agents/servants/ServantBehaviour.h"
 #include "agents/waves/EnemyWave.h"
 #include "agents/waves/EnemyWaveTimer.h"
+#include "autoplay/Crowding.h"
 #include "autoplay/Hands.h"
 #include "autoplay/Run.h"
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
 #include "buildings/usable/Storage.h"
 #include "buildings/usable/UpgradeBuilding.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
 #include "engine/reactive/Application.h"
 #include "framework/blackboards/Accessors.h"
 #include "framework/blackboards/Persistents.h"
@@ -36,11 +40,29 @@ struct IslandTest : GameTest {
     }
     static int Stored(const char* mill) { return Get<buildings::StoredResource>(mill).CurrentAmount(); }
 
+    /// Living raiders whose middle is inside something solid.
+    static int RaidersInWalls() {
+        return static_cast<int>(std::ranges::count_if(
+            engine::Scenes::FindAll<agents::SoldierBehaviour>(), [](const agents::SoldierBehaviour* raider) {
+                const engine::Vec3 middle = raider->Object().Position() + engine::Vec3(0, 1, 0);
+                return raider->Object().RequireComponent<gathering::Health>().CurrentAmount() > 0 &&
+                       !engine::Physics::OverlapSphere(middle, 0.05f, {1u << engine::kObstacleLayer}).empty();
+            }));
+    }
+
+    /// From now on, at the end of every frame.
+    void WatchCrowding() {
+        engine::Runtime::Current().Attach(engine::Phase::LateUpdate,
+                                          [this] { crowding.Sample(engine::Clock::DeltaTime()); });
+    }
+
     void QuitAndResume() {
         engine::Application::Quit();
         Restart();
         Launch();
     }
+
+    autoplay::Crowding crowding;
 };
 
 TEST_F(IslandTest, ATowerShootsOnlyOnceBuiltAndBeatsAWaveAlone) {
@@ -84,10 +106,12 @@ TEST_F(IslandTest, AChainOfWavesFindsItsWayRoundTheWallsAndSurvivesARestart) {
     Launch();
     Build("Tower3");
     PlaceFigure({1, 0, -5.5f});
-    const auto wins = [this](const char* flag) {
+    int inWalls = 0;
+    const auto wins = [&](const char* flag) {
         return RunUntil(
-            [flag] {
+            [&] {
                 MainPlayerCharacter::Instance().SetCurrentHealth(100);
+                inWalls += RaidersInWalls();
                 return Flag(flag);
             },
             330);
@@ -97,6 +121,7 @@ TEST_F(IslandTest, AChainOfWavesFindsItsWayRoundTheWallsAndSurvivesARestart) {
     EXPECT_TRUE(wins("SecuredArea"));
     QuitAndResume();
     EXPECT_TRUE(wins("BrokeSiege"));
+    EXPECT_EQ(inWalls, 0) << "frames of a raider inside a wall, a building or a tree";
 }
 
 TEST_F(IslandTest, AHuntYieldsMeatAndTheNestRefills) {
@@ -137,10 +162,14 @@ TEST_F(IslandTest, ServantsWaitAtAFullStorageAndGoOnWhenThereIsRoom) {
     BeginOnIsland(2);
     Launch();
     Build("Lumbermill");
-    Populate("templates/servants/woodcutter", 2, {-7, 0, -1}, 1);
+    Populate("templates/servants/woodcutter", 6, {-7, 0, -1}, 1);
     ASSERT_TRUE(RunUntil([] { return Stored("Lumbermill") == 60; }, 200));
+    // They queue at the storage, each in a place of its own.
+    WatchCrowding();
     RunFor(40);
     EXPECT_EQ(Find("Woodcutter/Back").ChildCount(), 1u + 6) << "the second stack, and a full load";
+    EXPECT_LT(crowding.Share(), 0.001) << crowding.CloseFrames() << " of " << crowding.PairFrames();
+    EXPECT_LE(crowding.LongestHuddle(), 1);
     EmptyStorages();
     EXPECT_TRUE(RunUntil([] { return Stored("Lumbermill") > 12; }, 40));
 }

@@ -5,6 +5,7 @@
 #include "agents/servants/ServantBehaviour.h"
 #include "agents/waves/EnemyWave.h"
 #include "autoplay/Bot.h"
+#include "autoplay/Crowding.h"
 #include "autoplay/Newcomer.h"
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
@@ -166,6 +167,7 @@ std::string Report::ToJson() const {
                              {"servants", servants},
                              {"waves_won", wavesWon},
                              {"faults", faults},
+                             {"crowding", std::round(crowding * 1e6) / 1e6},
                              {"state_hash", fmt::format("{:016x}", stateHash)},
                              {"islands", IslandsToJson()}})
         .Dump();
@@ -195,9 +197,11 @@ Report Play(const Orders& orders) {
     if (orders.onMilestone) WatchMilestones(orders, span);
 
     Watch watch(report.islands, span);
+    Crowding crowding;
     const auto step = [&] {
         if (report.gameSeconds >= orders.minutes * 60) throw TimeIsUp();
         engine::Runtime::Current().Step(kFrame);
+        crowding.Sample(kFrame);
         report.gameSeconds += kFrame;
         watch.Sample(kFrame);
     };
@@ -222,6 +226,7 @@ Report Play(const Orders& orders) {
     engine::Touch::CancelAll();
 
     Summarise(report);
+    report.crowding = crowding.Share();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return report;
 }

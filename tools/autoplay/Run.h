@@ -64,6 +64,8 @@ struct Report {
     int wavesWon = 0;
     int deaths = 0;
     int faults = 0;
+    /// The share of pair-frames of enabled agents closer than half their combined radius.
+    double crowding = 0;
     std::uint64_t stateHash = 0;
 
     std::map<int, IslandFigures> islands;

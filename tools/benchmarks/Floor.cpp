@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/CrowdSettings.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/navigation/TileBuilder.h"
 #include "engine/physics/Collider.h"
@@ -13,13 +14,21 @@
 #include "staging/Staging.h"
 
 /// What moving that many figures over the large island costs with the two libraries alone: the yardstick for
-/// Frame/Servants. The game only lends its ground.
+/// Frame/Servants. The game only lends its ground and the volumes that its servants look for; the crowd has
+/// the game's settings, and each figure feels for those volumes as often as a servant's sensor does.
 namespace {
 
 using engine::TileBuilder;
 using engine::Vec3;
+namespace settings = engine::crowd;
 
+// A servant's, as the templates give them.
 constexpr float kRadius = 0.4f;
+constexpr float kSpeed = 3.2f;
+constexpr float kAcceleration = 20;
+constexpr float kReach = 1;         ///< Of its sensor, in metres.
+constexpr int kFramesPerFeel = 12;  ///< Its sensor's pulse, at 60 frames a second.
+constexpr int kInteractableLayer = 9;
 
 std::vector<engine::Footprint> Footprints() {
     std::vector<engine::Footprint> footprints;
@@ -55,12 +64,29 @@ public:
             }
         }
 
-        crowd.init(count, kRadius, &mesh);
-        const dtCrowdAgentParams agent{
-            kRadius,     1.7f,
-            20,          3.2f,
-            8 * kRadius, 30 * kRadius,
-            1,           DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION};
+        crowd.init(count, settings::kLargestRadius, &mesh);
+        constexpr settings::Avoidance kChosen = settings::kAvoidance;
+        dtObstacleAvoidanceParams avoidance{};
+        avoidance.velBias = kChosen.velocityBias;
+        avoidance.weightDesVel = kChosen.desiredVelocityWeight;
+        avoidance.weightCurVel = kChosen.currentVelocityWeight;
+        avoidance.weightSide = kChosen.sideWeight;
+        avoidance.weightToi = kChosen.impactTimeWeight;
+        avoidance.horizTime = kChosen.horizon;
+        avoidance.gridSize = 33;
+        avoidance.adaptiveDivs = kChosen.divisions;
+        avoidance.adaptiveRings = kChosen.rings;
+        avoidance.adaptiveDepth = kChosen.depth;
+        crowd.setObstacleAvoidanceParams(0, &avoidance);
+        dtCrowdAgentParams agent{};
+        agent.radius = kRadius;
+        agent.height = settings::kHeight;
+        agent.maxAcceleration = kAcceleration;
+        agent.maxSpeed = kSpeed;
+        agent.collisionQueryRange = settings::kCollisionRangeInRadii * kRadius;
+        agent.pathOptimizationRange = settings::kPathOptimisationRangeInRadii * kRadius;
+        agent.separationWeight = settings::kSeparationWeight;
+        agent.updateFlags = settings::kUpdateFlags;
         for (int i = 0; i < count; ++i) {
             const Vec3 start = AnyPlace();
             crowd.addAgent(&start.x, &agent);
@@ -97,6 +123,7 @@ private:
     int frame = 0;
 };
 
+/// A sphere of a sensor's reach for each figure, and the volumes that servants look for.
 class BareBodies {
 public:
     BareBodies(const std::vector<engine::Footprint>& footprints, int count) {
@@ -107,38 +134,71 @@ public:
                                        vector(triangles[i + 2]));
             }
         }
-        world.addRigidBody(&bodies.emplace_back(0.0f, nullptr, &ground.emplace(&groundMesh, true)));
+        world.addCollisionObject(&Add(&ground.emplace(&groundMesh, true), {}), kGround, 0);
+        for (const engine::Collider* collider : engine::Physics::CollidersOn({1u << kInteractableLayer})) {
+            const auto [min, max] = collider->WorldBounds();
+            btCollisionShape& shape =
+                *shapes.emplace_back(std::make_unique<btBoxShape>(vector((max - min) / 2.0f)));
+            world.addCollisionObject(&Add(&shape, vector((min + max) / 2.0f)), kVolumes, kSensors);
+        }
         for (int i = 0; i < count; ++i) {
-            btRigidBody& body = bodies.emplace_back(0.0f, nullptr, &capsule);
-            body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-            body.setActivationState(DISABLE_DEACTIVATION);
-            world.addRigidBody(&body);
+            btCollisionObject& sensor = Add(&reach, {});
+            sensor.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            world.addCollisionObject(&sensor, kSensors, kVolumes);
+            sensors.push_back(&sensor);
         }
     }
     BareBodies(const BareBodies&) = delete;
     BareBodies& operator=(const BareBodies&) = delete;
     ~BareBodies() {
-        for (btRigidBody& body : bodies) world.removeRigidBody(&body);
+        for (btCollisionObject& object : objects) world.removeCollisionObject(&object);
     }
 
     void Step(BareCrowd& crowd) {
-        for (std::size_t i = 1; i < bodies.size(); ++i) {
-            const float* at = crowd.Position(static_cast<int>(i - 1));
-            bodies[i].getWorldTransform().setOrigin({at[0], 0.85f, at[2]});
+        for (std::size_t i = 0; i < sensors.size(); ++i) {
+            const float* at = crowd.Position(static_cast<int>(i));
+            sensors[i]->getWorldTransform().setOrigin({at[0], 0.5f, at[2]});
         }
-        world.stepSimulation(staging::kFrame, 1, engine::Clock::kPhysicsStep);
+        world.updateAabbs();
+        Felt felt;
+        for (std::size_t i = frame++ % kFramesPerFeel; i < sensors.size(); i += kFramesPerFeel) {
+            world.contactTest(sensors[i], felt);
+        }
+        benchmark::DoNotOptimize(felt.count);
     }
 
 private:
+    static constexpr int kGround = 1;
+    static constexpr int kVolumes = 2;
+    static constexpr int kSensors = 4;
+
+    struct Felt final : btCollisionWorld::ContactResultCallback {
+        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            ++count;
+            return 0;
+        }
+        int count = 0;
+    };
+
+    btCollisionObject& Add(btCollisionShape* shape, btVector3 at) {
+        btCollisionObject& object = objects.emplace_back();
+        object.setCollisionShape(shape);
+        object.getWorldTransform().setOrigin(at);
+        return object;
+    }
+
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     btTriangleMesh groundMesh;
     std::optional<btBvhTriangleMeshShape> ground;
-    btCapsuleShape capsule{kRadius, 0.9f};
-    std::deque<btRigidBody> bodies;
+    btSphereShape reach{kReach};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::deque<btCollisionObject> objects;
+    std::vector<btCollisionObject*> sensors;
+    int frame = 0;
 };
 
 void Floor(benchmark::State& state) {

@@ -200,6 +200,16 @@ NavigationMesh::Corridor NavigationMesh::FindCorridor(const Spot& from, Vec3 tar
     return corridor;
 }
 
+float NavigationMesh::RoomAround(Vec3 point, float most) const {
+    const auto spot = Nearest(point);
+    if (!spot) return most;
+    float distance = most;
+    Vec3 hit;
+    Vec3 normal;
+    query->findDistanceToWall(spot->polygon, &spot->point.x, most, Filter(), &distance, &hit.x, &normal.x);
+    return std::min(distance, most) - glm::distance(Flat(point), spot->point);
+}
+
 std::vector<Vec3> NavigationMesh::Corners(Vec3 from, const Corridor& corridor) const {
     std::vector<Vec3> corners(corridor.polygons.size() + 2);
     int count = 0;

@@ -58,9 +58,12 @@ public:
     std::optional<Spot> Nearest(Vec3 point) const { return NearestIn(kAnyRegion, point); }
     Spot NearestReachable(const Spot& from, Vec3 target) const;
     Corridor FindCorridor(const Spot& from, Vec3 target) const;
+    /// Metres from the point to the nearest edge of the surface, up to `most`.
+    float RoomAround(Vec3 point, float most) const;
     /// With both ends.
     std::vector<Vec3> Corners(Vec3 from, const Corridor& corridor) const;
 
+    dtNavMesh* Polygons() { return polygons.get(); }
     dtNavMeshQuery* Query() { return query.get(); }
     const dtQueryFilter* Filter() const { return filter.get(); }
 

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "autoplay/Crowding.h"
+#include "engine/core/Clock.h"
 #include "engine/graph/GraphOwner.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -46,6 +48,13 @@ protected:
     }
     static float Apart() { return glm::distance(Find("Animal").Position(), Find("Hunter").Position()); }
     static NavigationSurface& Surface() { return *NavigationSurface::Find(); }
+
+    /// From now on, at the end of every frame.
+    void WatchCrowding() {
+        Runtime::Current().Attach(Phase::LateUpdate, [this] { crowding.Sample(Clock::DeltaTime()); });
+    }
+
+    autoplay::Crowding crowding;
 };
 
 TEST_F(NavigationTest, AnAgentWalksAroundAWallAtItsSpeedAndStops) {
@@ -144,8 +153,13 @@ TEST_F(NavigationTest, TwoCrowdsGetThroughOneGateWithAFigureInIt) {
         const Vec3 place((i % 2 ? 1 : -1) * (5 + i / 20), 0, i / 2 % 10 - 5);
         agents.push_back(&AddAgent(place, -place));
     }
-    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, &NavigationAgent::HasArrived); }, 40));
+    WatchCrowding();
+    // Nobody walks through anyone, so the two crowds take turns at the gate.
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, &NavigationAgent::HasArrived); }, 60));
+    RunFor(3);
     for (const NavigationAgent* agent : agents) EXPECT_LT(Distance(*agent, *agent->Destination()), 3);
+    EXPECT_LT(crowding.Share(), 0.001) << crowding.CloseFrames() << " of " << crowding.PairFrames();
+    EXPECT_LE(crowding.LongestHuddle(), 1);
 }
 
 TEST_F(NavigationTest, AGrazerStaysNearHomeFleesWhatItNoticesAndReturns) {
