@@ -85,14 +85,11 @@ bool AnySiteNeeds(const std::string& kind) {
 }  // namespace
 
 void Bot::Act() {
-    const double began = Clock::Time();
-    bool busy = true;
     try {
         interruptible = false;
         if (!AnswerCards() && IsPlaying() && !Fight()) {
             interruptible = true;
-            busy = PickUpTools() || Board() || Eat() || Invest() || Build();
-            if (!busy) {
+            if (!(PickUpTools() || Board() || Eat() || Invest() || Build())) {
                 errand = "waiting";
                 StandUntil(Never, 0.5f);
             }
@@ -100,8 +97,6 @@ void Bot::Act() {
     } catch (const Interruption&) {
         hands.LetGo();
     }
-    waited = busy || IsFinished() ? 0 : waited + static_cast<float>(Clock::Time() - began);
-    longestWait = std::max(longestWait, waited);
     frame();
 }
 

@@ -31,8 +31,6 @@ public:
 
     /// What it is about, for a report that it is stuck.
     const std::string& Errand() const { return errand; }
-    /// The most seconds on end for which it found nothing to do.
-    float LongestWait() const { return longestWait; }
 
 private:
     using Target = engine::Handle<engine::GameObject>;
@@ -79,8 +77,6 @@ private:
     std::string errand;
     bool interruptible = false;
     std::vector<std::pair<Target, double>> shunned;  ///< Each until a game time.
-    float waited = 0;
-    float longestWait = 0;
 };
 
 }  // namespace autoplay

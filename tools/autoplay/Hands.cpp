@@ -34,6 +34,13 @@ void Hands::Steer(engine::Vec3 direction) {
                 *thumb + Vec2(heading.x, heading.z) * kTilt * static_cast<float>(engine::Screen::Size().x));
 }
 
+void Hands::Push(Vec2 way) {
+    if (!thumb) Touch::Press(kThumb, *(thumb = FreePlace()));
+    const float length = glm::length(way);
+    if (length <= 0) return;
+    Touch::Move(kThumb, *thumb + way / length * kTilt * static_cast<float>(engine::Screen::Size().x));
+}
+
 void Hands::LetGo() {
     if (thumb) Touch::Release(kThumb);
     thumb.reset();
@@ -41,6 +48,10 @@ void Hands::LetGo() {
 
 void Hands::Press(const engine::Button& button) {
     Touch::Press(kFinger, button.TouchRect().Center());
+}
+
+void Hands::Press(Vec2 pixel) {
+    Touch::Press(kFinger, pixel);
 }
 
 void Hands::Lift() {

@@ -5,12 +5,14 @@
 #include "agents/servants/ServantBehaviour.h"
 #include "agents/waves/EnemyWave.h"
 #include "autoplay/Bot.h"
+#include "autoplay/Newcomer.h"
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
 #include "engine/input/Touch.h"
 #include "engine/reactive/Timers.h"
+#include "framework/blackboards/Accessors.h"
 #include "framework/state/GameStateObservables.h"
 #include "gathering/characters/Player.h"
 
@@ -76,7 +78,83 @@ void Summarise(Report& report) {
     report.stateHash = HashState(report);
 }
 
+/// Measures each island as it is played, from the scene: this is the judge, not the player.
+class Watch {
+public:
+    explicit Watch(std::map<int, IslandFigures>& islands, const engine::Lifespan& span) : islands(islands) {
+        framework::GameStateObservables::Instance().ObserveGameStart().Subscribe(span, [this] {
+            if (!startedOn.contains(Island())) startedOn[Island()] = played;
+        });
+    }
+
+    /// After each frame of `seconds`.
+    void Sample(double seconds) {
+        played += seconds;
+        const int island = Island();
+        IslandFigures& here = islands[island];
+        here.seconds += seconds;
+        if (island != lastIsland || !IsPlaying() || !engine::Scenes::Find("MainPlayerCharacter")) {
+            here.still.Break();
+            lastIsland = island;
+            lastPlace.reset();
+            lastWood.reset();
+            return;
+        }
+        const int wood = Stock("Wood");
+        const int food = Stock("Food");
+        const auto started = startedOn.find(island);
+        if (started != startedOn.end() && lastWood && wood > *lastWood && !here.firstChop)
+            here.firstChop = played - started->second;
+        lastWood = wood;
+        here.lowestFood = std::min(here.lowestFood.value_or(food), food);
+
+        const engine::Vec3 place = Figure().Position();
+        constexpr float kStandingSpeed = 0.3f;  ///< Metres a second.
+        const bool standing = lastPlace && glm::distance(*lastPlace, place) < kStandingSpeed * seconds;
+        lastPlace = place;
+        here.still.Sample(played, standing, State(food));
+    }
+
+private:
+    /// The stock, every site's progress and the objective. Food runs down by itself, so only its rises count.
+    std::uint64_t State(int food) {
+        if (lastFood && food > *lastFood) ++foodRises;
+        lastFood = food;
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const auto& entry : gathering::Player::Instance().OwnedResources()) {
+            if (entry->Key().ToString() != "Food")
+                Mix(hash, fmt::format("{} {}", entry->Key().ToString(), entry->CurrentAmount()));
+        }
+        Mix(hash, fmt::format("fed {}", foodRises));
+        for (const auto* site : engine::Scenes::FindAll<buildings::Building>()) {
+            int owed = 0;
+            for (const auto& entry : site->Requirements()) owed += entry->CurrentAmount();
+            Mix(hash, fmt::format("{} {}", site->Object().Name(), owed));
+        }
+        Mix(hash, framework::TempVars::Instance().GetVariableValue<std::string>("Objective"));
+        return hash;
+    }
+
+    std::map<int, IslandFigures>& islands;
+    std::map<int, double> startedOn;
+    double played = 0;
+    int lastIsland = -1;
+    std::optional<engine::Vec3> lastPlace;
+    std::optional<int> lastWood;
+    std::optional<int> lastFood;
+    int foodRises = 0;
+};
+
 }  // namespace
+
+void Stillness::Sample(double seconds, bool standing, std::uint64_t state) {
+    if (!standing || !since || state != last) {
+        since = seconds;
+        last = state;
+        return;
+    }
+    longest = std::max(longest, seconds - *since);
+}
 
 std::string Report::ToJson() const {
     return Json(Json::Object{{"island", island},
@@ -88,8 +166,23 @@ std::string Report::ToJson() const {
                              {"servants", servants},
                              {"waves_won", wavesWon},
                              {"faults", faults},
-                             {"state_hash", fmt::format("{:016x}", stateHash)}})
+                             {"state_hash", fmt::format("{:016x}", stateHash)},
+                             {"islands", IslandsToJson()}})
         .Dump();
+}
+
+engine::Json Report::IslandsToJson() const {
+    const auto tenths = [](double value) { return std::round(value * 10) / 10; };
+    Json::Object all;
+    for (const auto& [number, figures] : islands) {
+        all.emplace_back(
+            std::to_string(number),
+            Json::Object{{"minutes", tenths(figures.seconds / 60)},
+                         {"first_chop", figures.firstChop ? Json(tenths(*figures.firstChop)) : Json()},
+                         {"longest_still", tenths(figures.still.Longest())},
+                         {"lowest_food", figures.lowestFood ? Json(*figures.lowestFood) : Json()}});
+    }
+    return all;
 }
 
 Report Play(const Orders& orders) {
@@ -101,25 +194,34 @@ Report Play(const Orders& orders) {
     framework::GameStateObservables::Instance().ObserveGameFail().Subscribe(span, [&] { ++report.deaths; });
     if (orders.onMilestone) WatchMilestones(orders, span);
 
-    Bot bot(orders.seed, [&] {
+    Watch watch(report.islands, span);
+    const auto step = [&] {
         if (report.gameSeconds >= orders.minutes * 60) throw TimeIsUp();
         engine::Runtime::Current().Step(kFrame);
         report.gameSeconds += kFrame;
-        report.secondsOnIsland[Island()] += kFrame;
-    });
-    try {
-        while (!orders.until || !orders.until()) {
-            bot.Act();
-            if (std::exchange(report.lastErrand, bot.Errand()) != bot.Errand() && orders.onErrand)
-                orders.onErrand(bot.Errand());
+        watch.Sample(kFrame);
+    };
+    const auto play = [&](auto& player) {
+        try {
+            while (!orders.until || !orders.until()) {
+                player.Act();
+                if (std::exchange(report.lastErrand, player.Errand()) != player.Errand() && orders.onErrand)
+                    orders.onErrand(player.Errand());
+            }
+        } catch (const TimeIsUp&) {
+            report.lastErrand = player.Errand();
         }
-    } catch (const TimeIsUp&) {
-        report.lastErrand = bot.Errand();
+    };
+    if (orders.newcomer) {
+        Newcomer newcomer(orders.seed, step);
+        play(newcomer);
+    } else {
+        Bot bot(orders.seed, step);
+        play(bot);
     }
     engine::Touch::CancelAll();
 
     Summarise(report);
-    report.longestWait = bot.LongestWait();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return report;
 }

@@ -4,13 +4,18 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/data/Json.h"
 
 namespace autoplay {
 
 struct Orders {
     std::uint64_t seed = 1;
+    /// Plays as a first-time player, from what the screen shows, rather than from the scene.
+    bool newcomer = false;
     double minutes = 90;  ///< Of game time, at most.
     /// Ends the play when it holds; asked between the bot's errands.
     std::function<bool()> until;
@@ -19,9 +24,35 @@ struct Orders {
     std::function<void(const std::string& errand)> onErrand;
 };
 
+/// The longest stretch in which the figure stands and nothing that it works for changes.
+class Stillness {
+public:
+    /// `standing` tells whether the figure stood since the last sample; `state` sums up the stock, the sites'
+    /// progress and the objective. Seconds are of game time.
+    void Sample(double seconds, bool standing, std::uint64_t state);
+    /// Starts afresh, as on a new island; the longest so far is kept.
+    void Break() { since.reset(); }
+    double Longest() const { return longest; }
+
+private:
+    std::optional<double> since;
+    std::uint64_t last = 0;
+    double longest = 0;
+};
+
+/// What a player went through on one island.
+struct IslandFigures {
+    double seconds = 0;
+    /// Game seconds from the start of play there to the first wood gained.
+    std::optional<double> firstChop;
+    Stillness still;
+    std::optional<int> lowestFood;
+};
+
 struct Report {
     /// One line of JSON.
     std::string ToJson() const;
+    engine::Json IslandsToJson() const;
 
     int island = 0;
     bool finished = false;
@@ -35,8 +66,7 @@ struct Report {
     int faults = 0;
     std::uint64_t stateHash = 0;
 
-    std::map<int, double> secondsOnIsland;
-    float longestWait = 0;
+    std::map<int, IslandFigures> islands;
     std::string lastErrand;
 };
 

@@ -55,9 +55,13 @@ int Run(Options& options) {
     const autoplay::Report report = autoplay::Play(orders);
     engine::Application::Quit();
 
-    for (const auto& [island, seconds] : report.secondsOnIsland)
-        fmt::print(stderr, "island {}: {:.1f} min\n", island, seconds / 60);
-    fmt::print(stderr, "deaths: {}; longest wait: {:.1f} s\n", report.deaths, report.longestWait);
+    for (const auto& [island, figures] : report.islands) {
+        fmt::print(
+            stderr, "island {}: {:.1f} min, first chop {}, longest still {:.1f} s, lowest food {}\n", island,
+            figures.seconds / 60, figures.firstChop ? fmt::format("{:.1f} s", *figures.firstChop) : "none",
+            figures.still.Longest(), figures.lowestFood ? std::to_string(*figures.lowestFood) : "none");
+    }
+    fmt::print(stderr, "deaths: {}\n", report.deaths);
     const bool fellShort = !until.empty() && !report.finished;
     if (fellShort) fmt::print(stderr, "did not reach the end; last errand: {}\n", report.lastErrand);
     fmt::print("{}\n", report.ToJson());
@@ -82,6 +86,8 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     parser.add_option("--config-url", options.settings.configUrl, "Where to fetch remote tuning from")
         ->type_name("URL");
+    parser.add_flag("--newcomer", options.orders.newcomer,
+                    "Play as a first-time player: from what the screen shows alone");
     parser.add_flag("--verbose", options.verbose, "Tell each errand");
     CLI11_PARSE(parser, argc, argv);
     return Run(options);

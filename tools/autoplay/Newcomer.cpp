@@ -1,0 +1,404 @@
+#include "autoplay/Newcomer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine/core/Clock.h"
+
+namespace autoplay {
+
+using engine::Clock;
+
+namespace {
+
+/// Seconds before each new errand, as a person takes in the screen.
+constexpr float kThink = 0.5f;
+/// Seconds that it waits for an answer before it steps closer.
+constexpr float kPatience = 2;
+/// Seconds of one step towards a thing that does not answer.
+constexpr float kStep = 0.2f;
+constexpr int kSteps = 6;
+/// The screen is looked at every this many frames.
+constexpr int kFramesPerLook = 3;
+
+constexpr std::array kCounters{"wood", "stone", "food", "meat", "fish", "coin"};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+bool Says(const std::string& line, std::initializer_list<std::string_view> words) {
+    return std::ranges::any_of(words,
+                               [&](std::string_view word) { return line.find(word) != std::string::npos; });
+}
+
+/// What a line asks to gather, by the words it uses.
+std::optional<Kind> SourceNamed(const std::string& line) {
+    if (Says(line, {"chop", "wood", "tree"})) return Kind::Tree;
+    if (Says(line, {"mine", "stone", "rock"})) return Kind::Rock;
+    if (Says(line, {"berr", "food"})) return Kind::Bush;
+    if (Says(line, {"fish"})) return Kind::Fish;
+    if (Says(line, {"hunt", "meat"})) return Kind::Animal;
+    return std::nullopt;
+}
+
+/// Where the figure's feet are on screen, or the middle.
+Vec2 FeetOf(const Sight& sight) {
+    return sight.figure ? sight.figure->foot : sight.screen * 0.5f;
+}
+
+/// Whether the figure's feet touch the picture, as the eye judges it.
+bool Touches(const Sight& sight, const Picture& thing) {
+    const Vec2 feet = FeetOf(sight);
+    const Rect& box = thing.box;
+    // The lower part of a picture is where it stands; its top is seen behind it.
+    const float low = box.position.y - sight.metre * 0.3f;
+    const float high = box.position.y + std::min(box.size.y * 0.5f, sight.metre * 1.5f);
+    const float margin = sight.metre * 0.3f;
+    return feet.x > box.position.x - margin && feet.x < box.Max().x + margin && feet.y > low && feet.y < high;
+}
+
+struct Counts {
+    std::array<std::optional<int>, kCounters.size()> amounts;
+
+    static Counts Of(const Sight& sight) {
+        Counts counts;
+        for (std::size_t i = 0; i < kCounters.size(); ++i) counts.amounts[i] = sight.Counter(kCounters[i]);
+        return counts;
+    }
+    /// Whether `now` shows some work done since: food falls by itself, so only its rise counts.
+    bool Answered(const Counts& now) const {
+        for (std::size_t i = 0; i < kCounters.size(); ++i) {
+            if (!amounts[i] || !now.amounts[i]) continue;
+            if (std::string_view(kCounters[i]) == "food" ? *now.amounts[i] > *amounts[i]
+                                                         : *now.amounts[i] != *amounts[i])
+                return true;
+        }
+        return false;
+    }
+    /// Follows food down, so that a rise after a fall still shows.
+    void Follow(const Counts& now) {
+        const std::size_t food = 2;
+        if (amounts[food] && now.amounts[food]) amounts[food] = std::min(*amounts[food], *now.amounts[food]);
+    }
+};
+
+}  // namespace
+
+void Newcomer::Act() {
+    try {
+        interruptible = false;
+        sight = Look();
+        if (AnswerCards()) return;
+        if (!sight.figure) {
+            errand = "waiting for the island";
+            hands.LetGo();
+            Pause(0.5f);
+            return;
+        }
+        Pause(kThink);
+        objective = Lower(sight.Objective());
+        interruptible = true;
+        if (!FollowObjective() && !Explore()) {
+            errand = "looking around";
+            Pause(0.5f);
+        }
+    } catch (const Interruption&) {
+        hands.LetGo();
+    }
+    interruptible = false;
+    frame();
+}
+
+bool Newcomer::AnswerCards() {
+    // The closing card, an advert and the golden offer each cover the play.
+    for (const char* words : {"go on living here", "no thanks"}) {
+        if (sight.Text(words)) {
+            errand = "answering a card";
+            hands.LetGo();
+            Pause(1);
+            return Tap(words);
+        }
+    }
+    if (sight.Text("placeholder advert")) {
+        errand = "sitting through an advert";
+        hands.LetGo();
+        Pause(1);
+        for (const Icon& icon : sight.icons) {
+            if (icon.sprite == "close") {
+                Hands::Press(icon.rect.Center());
+                for (int i = 0; i < 4; ++i) frame();
+                Hands::Lift();
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Newcomer::FollowObjective() {
+    const std::string& line = objective;
+    if (line.empty()) return false;
+    if (Says(line, {"raider"}) && !Says(line, {"take", "pick up"})) return Fight();
+    if (Says(line, {"pick up", "take "})) return GoToArrow(Kind::Tool);
+    if (Says(line, {"board", "set sail", "pier"})) return GoToArrow(Kind::Other);
+    if (Says(line, {"sell"})) return UseBuilding("Sell");
+    if (Says(line, {"hire"})) return UseBuilding("Hire");
+    if (Says(line, {"upgrade"})) return UseBuilding("Upgrade");
+    if (Says(line, {"build", "site"})) return Work(Kind::Site, true);
+    if (const auto source = SourceNamed(line)) return Work(*source, true);
+    return GoToArrow(Kind::Other);
+}
+
+bool Newcomer::Work(Kind kind, bool nearArrow) {
+    const Picture* thing = Choose(kind, nearArrow);
+    if (!thing) return Explore();
+    Aim aim{kind, thing->place};
+    errand = kind == Kind::Site ? "building at a site" : "gathering from " + thing->model;
+    if (!WalkTo(aim) || !WorkAt(aim)) {
+        if (aim.place) Shun(*aim.place);
+    }
+    return true;
+}
+
+bool Newcomer::UseBuilding(std::string_view verb) {
+    errand = "pressing " + std::string(verb);
+    if (Tap(verb)) {
+        Pause(1.2f);
+        return true;
+    }
+    const Picture* building = Choose(Kind::Building, true);
+    if (!building) return Explore();
+    Aim aim{Kind::Building, building->place};
+    if (!WalkTo(aim)) {
+        if (aim.place) Shun(*aim.place);
+        return true;
+    }
+    hands.LetGo();
+    // The panel opens a moment after the figure stops beside the building.
+    for (int step = 0; step <= kSteps; ++step) {
+        const double until = Clock::RealTime() + kPatience;
+        while (Clock::RealTime() < until) {
+            if (Tap(verb)) {
+                Pause(1.2f);
+                return true;
+            }
+            Frame();
+        }
+        const Picture* seen = Find(aim);
+        if (!seen) break;
+        hands.Push(seen->foot - FeetOf(sight));
+        for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
+        hands.LetGo();
+    }
+    if (aim.place) Shun(*aim.place);
+    return true;
+}
+
+bool Newcomer::GoToArrow(Kind kind) {
+    errand = kind == Kind::Tool ? "picking up a tool" : "going where the arrow points";
+    if (const Picture* thing = kind != Kind::Other ? Choose(kind, true) : nullptr) {
+        Aim aim{kind, thing->place};
+        // It is picked up by walking onto it.
+        WalkTo(aim);
+        Pause(0.5f);
+        return true;
+    }
+    const Picture* arrow = sight.First(Kind::Arrow);
+    if (!arrow) return Explore();
+    Aim aim{Kind::Arrow, arrow->place};
+    WalkTo(aim);
+    return true;
+}
+
+bool Newcomer::Fight() {
+    errand = "fighting";
+    const Picture* raider = sight.Nearest(Kind::Raider);
+    if (!raider) return GoToArrow(Kind::Other);
+    constexpr float kBowshot = 7;  ///< Metres at which it stops to let the bow work.
+    const float metres = glm::distance(raider->foot, FeetOf(sight)) / sight.metre;
+    if (metres > kBowshot) {
+        hands.Push(raider->foot - FeetOf(sight));
+        for (const double stop = Clock::RealTime() + 0.5; Clock::RealTime() < stop;) Frame();
+    }
+    hands.LetGo();
+    StandForAnswer(1.5f);
+    return true;
+}
+
+bool Newcomer::Explore() {
+    errand = "exploring";
+    Vec2 way;
+    if (const Picture* pointer = sight.First(Kind::Pointer); pointer && glm::length(pointer->heading) > 0) {
+        way = pointer->heading;
+    } else if (const Picture* arrow = sight.First(Kind::Arrow)) {
+        way = arrow->foot - FeetOf(sight);
+    } else if (!sight.markers.empty()) {
+        way = sight.markers.front().rect.Center() - FeetOf(sight);
+    } else {
+        const float angle = whims.Value() * 6.2832f;
+        way = {std::cos(angle), std::sin(angle)};
+    }
+    const Vec2 start = sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
+    for (const double stop = Clock::RealTime() + 1.5; Clock::RealTime() < stop;) {
+        hands.Push(way);
+        Frame();
+    }
+    // Blocked: the world did not move under the figure, so try across.
+    const Vec2 end = sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
+    if (glm::distance(start, end) < 0.5f) {
+        const Vec2 across = whims.Value() < 0.5f ? Vec2(-way.y, way.x) : Vec2(way.y, -way.x);
+        for (const double stop = Clock::RealTime() + 1; Clock::RealTime() < stop;) {
+            hands.Push(across);
+            Frame();
+        }
+    }
+    hands.LetGo();
+    return true;
+}
+
+const Picture* Newcomer::Find(const Aim& aim) const {
+    if (!aim.place) return nullptr;
+    const Picture* best = nullptr;
+    float nearest =
+        aim.kind == Kind::Raider || aim.kind == Kind::Animal || aim.kind == Kind::Arrow ? 3.0f : 0.6f;
+    for (const Picture& thing : sight.things) {
+        if (thing.kind != aim.kind) continue;
+        const float apart = glm::distance(engine::Flat(thing.place), engine::Flat(*aim.place));
+        if (apart < nearest) {
+            nearest = apart;
+            best = &thing;
+        }
+    }
+    return best;
+}
+
+const Picture* Newcomer::Choose(Kind kind, bool nearArrow) const {
+    const Picture* arrow = nearArrow ? sight.First(Kind::Arrow) : nullptr;
+    const Vec2 from = arrow ? arrow->foot : FeetOf(sight);
+    const Picture* best = nullptr;
+    for (const Picture& thing : sight.things) {
+        if (thing.kind != kind || IsShunned(thing.place)) continue;
+        if (!best || glm::distance(thing.foot, from) < glm::distance(best->foot, from)) best = &thing;
+    }
+    return best;
+}
+
+bool Newcomer::WalkTo(Aim& aim) {
+    const Picture* first = Find(aim);
+    if (!first) return false;
+    const float metres = glm::distance(first->foot, FeetOf(sight)) / sight.metre;
+    const double giveUpAt = Clock::RealTime() + 4 + metres / 2;
+    double sidestepUntil = 0;
+    Vec2 sidestep;
+    float closest = metres;
+    double closerAt = Clock::RealTime();
+    while (true) {
+        const Picture* thing = Find(aim);
+        if (!thing) {
+            hands.LetGo();
+            return false;
+        }
+        aim.place = thing->place;
+        if (aim.kind != Kind::Arrow && Touches(sight, *thing)) break;
+        const Vec2 way = thing->foot - FeetOf(sight);
+        const float now = glm::length(way) / sight.metre;
+        if (aim.kind == Kind::Arrow && now < 0.8f) break;
+        if (Clock::RealTime() > giveUpAt) {
+            hands.LetGo();
+            return false;
+        }
+        if (now < closest - 0.3f) {
+            closest = now;
+            closerAt = Clock::RealTime();
+        } else if (Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil) {
+            // Something is in the way: go round it.
+            sidestep = whims.Value() < 0.5f ? Vec2(-way.y, way.x) : Vec2(way.y, -way.x);
+            sidestepUntil = Clock::RealTime() + 0.6;
+            closerAt = Clock::RealTime() + 0.6;
+        }
+        hands.Push(Clock::RealTime() < sidestepUntil ? sidestep : way);
+        Frame();
+    }
+    hands.LetGo();
+    return true;
+}
+
+bool Newcomer::WorkAt(Aim& aim) {
+    int steps = 0;
+    while (steps <= kSteps) {
+        if (StandForAnswer(kPatience)) {
+            steps = 0;
+            // Spent or taken: its picture changed.
+            if (!Find(aim)) return true;
+            continue;
+        }
+        const Picture* thing = Find(aim);
+        if (!thing) return true;
+        ++steps;
+        hands.Push(thing->foot - FeetOf(sight));
+        for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
+        hands.LetGo();
+    }
+    return false;
+}
+
+bool Newcomer::StandForAnswer(float seconds) {
+    hands.LetGo();
+    Counts before = Counts::Of(sight);
+    for (const double end = Clock::RealTime() + seconds; Clock::RealTime() < end;) {
+        Frame();
+        const Counts now = Counts::Of(sight);
+        if (before.Answered(now)) return true;
+        before.Follow(now);
+    }
+    return false;
+}
+
+bool Newcomer::Tap(std::string_view words) {
+    const std::string wanted = Lower(words);
+    for (const Writing& writing : sight.texts) {
+        if (Lower(writing.text).rfind(wanted, 0) != 0) continue;
+        Hands::Press(writing.rect.Center());
+        for (int i = 0; i < 4; ++i) frame();
+        Hands::Lift();
+        for (int i = 0; i < 8; ++i) frame();
+        sight = Look();
+        return true;
+    }
+    return false;
+}
+
+void Newcomer::Pause(float seconds) {
+    hands.LetGo();
+    for (const double end = Clock::RealTime() + seconds; Clock::RealTime() < end;) Frame();
+}
+
+void Newcomer::Frame() {
+    frame();
+    if (Clock::Frame() % kFramesPerLook != 0) return;
+    sight = Look();
+    if (!interruptible) return;
+    // A card, a new objective or the loading screen call for a fresh look.
+    if (!sight.figure || sight.Text("go on living here") || sight.Text("no thanks") ||
+        sight.Text("placeholder advert") || Lower(sight.Objective()) != objective)
+        throw Interruption();
+}
+
+void Newcomer::Shun(Vec3 place) {
+    constexpr double kSeconds = 20;
+    std::erase_if(shunned, [](const auto& entry) { return entry.second < Clock::Time(); });
+    shunned.emplace_back(place, Clock::Time() + kSeconds);
+}
+
+bool Newcomer::IsShunned(Vec3 place) const {
+    return std::ranges::any_of(shunned, [&](const auto& entry) {
+        return glm::distance(entry.first, place) < 0.6f && entry.second >= Clock::Time();
+    });
+}
+
+}  // namespace autoplay

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "autoplay/Hands.h"
+#include "autoplay/Sight.h"
+#include "engine/core/Random.h"
+
+namespace autoplay {
+
+/// A first-time player. It knows only what the screen shows at that moment: the objective line and the
+/// notices, the guidance drawn, the counters, labels and panels, and things whose picture is on screen, told
+/// apart by their look. It acts only through touches.
+class Newcomer {
+public:
+    /// `frame` runs one frame of the game. It may throw to end the play.
+    Newcomer(std::uint64_t seed, std::function<void()> frame) : frame(std::move(frame)), whims(seed) {}
+
+    /// Does the next sensible thing, which takes at least a frame.
+    void Act();
+
+    /// What it is about, for a report that it is stuck.
+    const std::string& Errand() const { return errand; }
+
+private:
+    /// What it goes to: a thing of some kind, or the ground under the guiding arrow.
+    struct Aim {
+        Kind kind = Kind::Other;
+        /// Where it was seen last, to know it again.
+        std::optional<Vec3> place;
+    };
+    /// Ends an errand when the screen has changed in a way that calls for another.
+    struct Interruption {};
+
+    bool AnswerCards();
+    bool FollowObjective();
+    /// Goes to a thing of that kind and works there until it is spent or nothing answers.
+    bool Work(Kind kind, bool nearArrow);
+    /// Goes to the building under the arrow and presses the button that starts with `verb` in its panel.
+    bool UseBuilding(std::string_view verb);
+    bool GoToArrow(Kind kind);
+    bool Fight();
+    /// Walks the way that the guidance points to, or anywhere, to see more.
+    bool Explore();
+
+    /// The picture of what it aims at, in the latest look.
+    const Picture* Find(const Aim& aim) const;
+    /// The thing of that kind nearest to the arrow, or to the figure when `nearArrow` is false or no arrow
+    /// is drawn.
+    const Picture* Choose(Kind kind, bool nearArrow) const;
+    /// Walks until the figure's feet touch the thing's picture. False when it is lost from sight or not
+    /// reached.
+    bool WalkTo(Aim& aim);
+    /// Stands and works on it; after 2 s without an answer it steps towards its picture.
+    bool WorkAt(Aim& aim);
+    /// Stands until the counters move or `seconds` pass; true when they moved.
+    bool StandForAnswer(float seconds);
+    bool Tap(std::string_view words);
+    void Pause(float seconds);
+    void Frame();
+
+    void Shun(Vec3 place);
+    bool IsShunned(Vec3 place) const;
+
+    std::function<void()> frame;
+    Hands hands;
+    engine::Random whims;
+    std::string errand;
+    Sight sight;
+    std::string objective;  ///< As read when the errand began.
+    bool interruptible = false;
+    std::vector<std::pair<Vec3, double>> shunned;  ///< Each until a game time.
+};
+
+}  // namespace autoplay
