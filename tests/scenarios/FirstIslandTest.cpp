@@ -65,10 +65,13 @@ TEST_F(FirstIslandTest, ANewcomerStartsWholeAndFedAndThePointerLeadsWhereTheObje
 TEST_F(FirstIslandTest, TheFigureWorksWhatItVisiblyStandsAgainst) {
     Launch();
     GiveTool("Wood");
-    // Behind the first tree, half hidden by its crown.
-    PlaceFigure({-3.6f, 0, -0.3f});
-    RunFor(3);
-    EXPECT_GT(Stock("Wood"), 0);
+    // In front of the first tree the figure must come near its trunk; behind, its crown hides the figure from
+    // farther away.
+    for (const auto& [z, works] : {std::pair(-5.1f, false), {0.1f, true}}) {
+        PlaceFigure({-3.6f, 0, z});
+        RunFor(3);
+        EXPECT_EQ(Stock("Wood") > 0, works) << z;
+    }
 
     // The raft rises at the pier's end, and is built from there.
     Build("Tent");
