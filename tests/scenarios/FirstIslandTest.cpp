@@ -19,7 +19,8 @@ struct FirstIslandTest : GameTest {
         return Get<engine::LookAtConstraint>("MainPlayerCharacter/Pointer").Source().Get();
     }
     static const engine::GameObject* ObjectiveTarget() {
-        const auto* target = framework::TempVars::Instance().GetVariableValue<engine::Tracked*>("ObjectiveTarget");
+        const auto* target =
+            framework::TempVars::Instance().GetVariableValue<engine::Tracked*>("ObjectiveTarget");
         const auto* part = dynamic_cast<const engine::Component*>(target);
         return part ? &part->Object() : dynamic_cast<const engine::GameObject*>(target);
     }
@@ -27,7 +28,8 @@ struct FirstIslandTest : GameTest {
     static bool LedToObjective() {
         const engine::GameObject* target = ObjectiveTarget();
         const engine::GameObject* tip = target ? target->FindDescendant("Tip") : nullptr;
-        return tip && Aim() == &Find("Beacon") && glm::distance(Find("Beacon").Position(), tip->Position()) < 0.01f;
+        return tip && Aim() == &Find("Beacon") &&
+               glm::distance(Find("Beacon").Position(), tip->Position()) < 0.01f;
     }
 };
 

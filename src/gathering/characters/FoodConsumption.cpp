@@ -29,7 +29,8 @@ void FoodConsumption::Eat() const {
     const int forServants =
         engine::SaturatingMultiply(agents::ServantBehaviour::Count(), servantConsumption.Value());
     const int upkeep = engine::SaturatingAdd(playerConsumption.Value(), forServants);
-    // Only what is there is eaten: an empty larder is no debt that a later harvest, or the next island, pays off.
+    // Only what is there is eaten: an empty larder is no debt that a later harvest, or the next island, pays
+    // off.
     Player& stock = Player::Instance();
     const int held = stock.GetAmount(*food);
     if (upkeep > 0 && held > 0) stock.Spend(food->Key(), std::min(upkeep, held));

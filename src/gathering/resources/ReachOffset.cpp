@@ -10,7 +10,8 @@ void ReachOffset::Describe(engine::Schema<ReachOffset>& schema) {
 }
 
 void ReachOffset::OnEnable() {
-    if (const engine::GameObject* parent = Object().Parent()) Object().SetPosition(parent->Position() + offset);
+    if (const engine::GameObject* parent = Object().Parent())
+        Object().SetPosition(parent->Position() + offset);
 }
 
 }  // namespace gathering

@@ -56,7 +56,8 @@ TEST_F(GuidanceTest, ThePointersLeadFromSiteToSite) {
     Raise("GamePause");
     Find("Hut").SetPosition({0, 0, 8});
     Step(3);
-    EXPECT_EQ(Find("Hover").Position(), engine::Vec3(0, 0, 9)) << "the arrow keeps still while the game is paused";
+    EXPECT_EQ(Find("Hover").Position(), engine::Vec3(0, 0, 9))
+        << "the arrow keeps still while the game is paused";
     Raise("GameUnpause");
     Step();
     EXPECT_EQ(Find("Hover").Position(), Find("Hut").Position());

@@ -93,8 +93,9 @@ TEST_F(InfluenceNodesTest, EachInfluencerTriesEveryUsableTargetInTheOrderOfPrior
 }
 
 TEST_F(InfluenceNodesTest, AmongEqualsTheNearestTargetIsTriedFirstWhateverWasSeenFirst) {
-    PlayGraph(R"({ "extends": "test/tree", "position": [3, 0, 0] }, { "extends": "test/rock", "position": [1, 0, 0] })",
-              R"({ "type": "Trier" })", kChoose, R"("go -> choose.Not Found -> missed")");
+    PlayGraph(
+        R"({ "extends": "test/tree", "position": [3, 0, 0] }, { "extends": "test/rock", "position": [1, 0, 0] })",
+        R"({ "type": "Trier" })", kChoose, R"("go -> choose.Not Found -> missed")");
     EXPECT_EQ(Go(), "Rock Tree missed");
     Find("Hero").SetPosition({4, 0, 0});
     RunFor(0.2f);

@@ -9,12 +9,14 @@ namespace {
 using DayTest = GameTest;
 
 TEST_F(DayTest, TheSunGoesRoundInADayLengthOrElseInTwentyFourSeconds) {
-    for (const auto& [length, second] : {std::pair<std::string, float>("", 1), {R"(, "DayLength": 240)", 10}}) {
+    for (const auto& [length, second] :
+         {std::pair<std::string, float>("", 1), {R"(, "DayLength": 240)", 10}}) {
         SCOPED_TRACE(length);
         Restart();
         Add(R"({ "name": "Sun", "components": [ "Light", { "type": "LightingManager", "TimeOfDay": 23, "Preset": {
             "AmbientColor": [[0, "#000000"], [1, "#ff0000"]], "DirectionalColor": [[0, "#000000"], [1, "#00ff00"]],
-            "FogColor": [[0, "#000000"], [1, "#0000ff"]] })" + length + " } ] }");
+            "FogColor": [[0, "#000000"], [1, "#0000ff"]] })" +
+            length + " } ] }");
         RunFor(7 * second);
         EXPECT_NEAR(Get<LightingManager>("Sun").TimeOfDay(), 6, 0.01f);
         EXPECT_NEAR(Find("Sun").Forward().y, 0, 0.01f);

@@ -158,7 +158,8 @@ TEST_F(SourcesTest, TheSearchesSkipWhatCannotBeWorkedAndServantsSpreadOut) {
     EXPECT_EQ(Collectable::GetClosestByResource(wood, Vec3(0)), &Source("Hard"));
     Source("Hard").SetAmount(1);
     EXPECT_EQ(Collectable::GetClosestByResource(wood, Vec3(0)), &Source("Hard"));
-    EXPECT_EQ(Collectable::GetClosestFullByResource(wood, Vec3(0)), &Source("Near")) << "a stump that regrew a piece";
+    EXPECT_EQ(Collectable::GetClosestFullByResource(wood, Vec3(0)), &Source("Near"))
+        << "a stump that regrew a piece";
     Source("Hard").Replenish();
     EXPECT_EQ(Collectable::GetClosestFullByResource(wood, Vec3(0)), &Source("Hard"));
     EXPECT_EQ(choice(1), "Hard");
