@@ -11,7 +11,7 @@ test_library_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 development_packages=("${test_library_packages[@]}" xvfb xauth xdotool)
 check_packages=(clang-format)
 fuzz_packages=(clang libclang-rt-dev llvm)
-arm64_packages=(g++-aarch64-linux-gnu qemu-user)
+arm64_packages=(g++-aarch64-linux-gnu qemu-user dpkg-dev)
 
 # Prints those of the given packages that are not installed.
 missing_packages() {

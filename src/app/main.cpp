@@ -6,6 +6,7 @@
 #include "app/Register.h"
 #include "engine/core/Error.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Text.h"
 #include "engine/data/Assets.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Program.h"
@@ -49,7 +50,7 @@ void Play(engine::RuntimeSettings settings, glm::ivec2 size) {
 }
 
 int Fail(const std::exception& error, int status) {
-    fmt::print(stderr, "orvelle: {}\n", error.what());
+    fmt::print(stderr, "orvelle: {}\n", engine::Printable(error.what()));
     return status;
 }
 

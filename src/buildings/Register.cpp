@@ -17,6 +17,7 @@
 #include "buildings/usable/UIBasedInteractable.h"
 #include "buildings/usable/UpgradeBuilding.h"
 #include "engine/data/Types.h"
+#include "framework/blackboards/HybridVariable.h"
 
 namespace buildings {
 
@@ -62,6 +63,9 @@ void Register(engine::Types& types) {
     types.AddVariableType<RequirementPairCollection>("RequirementPairCollection");
     types.AddVariableType<std::vector<RequirementPairCollection>>("List<RequirementPairCollection>");
     RegisterCosts(types);
+    // Stat owners and tools copy their level's entry, making the variable if need be.
+    framework::BlackboardBinding::DeclareCopies("CurrentBuildingStats", "BaseBuildingStats");
+    framework::BlackboardBinding::DeclareCopies("CurrentToolStats", "ToolStats");
     RegisterSites(types);
     RegisterUses(types);
 }

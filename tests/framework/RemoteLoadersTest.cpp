@@ -76,7 +76,8 @@ TEST_F(RemoteLoadersTest, FaultyElementsAreSkippedAndTheRestApplied) {
     server.Serve(R"({
         "A": [ 7, {"value": 1, "type": "int"}, {"name": "Speed", "value": 9, "type": "double"},
                {"name": "Speed", "value": 9, "type": "int"}, {"name": "Speed", "value": "x", "type": "float"},
-               {"name": "Scene", "value": "scenes/Game", "type": "Template"}, {"name": "On", "value": true, "type": "bool"} ],
+               {"name": "Scene", "value": "scenes/Game", "type": "Template"}, {"name": "On", "value": true, "type": "bool"},
+               {"name": "\u001b[2J", "value": 1, "type": "int"} ],
         "B": [ {"name": "Speed", "value": []}, {"name": "Speed", "value": 2} ],
         "C": [ {"name": "Mill", "type": "RequirementPairCollection", "value": {"RequirementPairs": [{"Amount": 3}]}},
                {"name": "Mill", "type": "RequirementPairCollection", "value": {}},
@@ -84,8 +85,13 @@ TEST_F(RemoteLoadersTest, FaultyElementsAreSkippedAndTheRestApplied) {
                {"name": "Speed", "type": "float", "value": 9},
                {"name": "Axe", "type": "List<int>", "value": [1, 2]},
                {"name": "Tower", "type": "List<RequirementPairCollection>", "value": [
-                   {"RequirementPairs": [{"ResourceKey": "Wood", "Amount": 20}, {"ResourceKey": "Coin"}]},
-                   {"RequirementPairs": []} ]} ],
+                   {"RequirementPairs": [{"ResourceKey": "Wood", "Amount": 20}, {"ResourceKey": "Coin", "Amount": 2}]},
+                   {"RequirementPairs": []} ]},
+               {"name": "Tower", "type": "List<RequirementPairCollection>", "value": [
+                   {"RequirementPairs": []}, {"RequirementPairs": [{"ResourceKey": "Gold", "Amount": 5}]} ]},
+               {"name": "Mill", "type": "RequirementPairCollection", "value": {"RequirementPairs": [{"ResourceKey": "Wood"}]}},
+               {"name": "Mill", "type": "RequirementPairCollection", "value": {"RequirementPairs": [{"ResourceKey": "Wood", "Amount": -5}]}},
+               {"name": "Mill", "type": "RequirementPairCollection", "value": {"RequirementPairs": [{"ResourceKey": "\u001b]0;owned\u0007", "Amount": 1}]}} ],
         "D": "no list" })");
     AddLoader("A", R"("Speed": 1.0, "On": false)", kDefault);
     AddLoader("B", R"("Speed": 1.0)", kUntyped);
@@ -93,15 +99,23 @@ TEST_F(RemoteLoadersTest, FaultyElementsAreSkippedAndTheRestApplied) {
     AddLoader("D", kMill, kGame);
     ASSERT_TRUE(RunUntilDone());
 
-    EXPECT_THAT(Faults::TakeNotices(), SizeIs(6 + 1 + 3 + 1));
+    // A kind the game lacks, or an amount of 0 or less, could make a price that is never paid.
+    const auto notices = Faults::TakeNotices();
+    EXPECT_THAT(notices, SizeIs(6 + 1 + 7 + 1));
+    EXPECT_THAT(notices, Contains(HasSubstr("\"Gold\" is not a kind")));
+    EXPECT_THAT(notices, Contains(HasSubstr("amount of \"Wood\" is 0,")));
+    EXPECT_THAT(notices, Contains(HasSubstr("amount of \"Wood\" is -5,")));
+    EXPECT_THAT(notices, Contains(HasSubstr("\"\\x1b]0;owned\\x07\" is not a kind")));
     EXPECT_EQ(ValueOf<float>("A", "Speed"), 1);
     EXPECT_TRUE(ValueOf<bool>("A", "On"));
+    EXPECT_EQ(ValueOf<int>("A", "\x1b[2J"), 1);
+    EXPECT_THAT(log, Contains(EndsWith("Setting variable: \\x1b[2J - VarType: int")));
     EXPECT_EQ(ValueOf<float>("B", "Speed"), 2);
     EXPECT_EQ(ValueOf<Cost>("C", "Mill"), (Cost{{{"Wood", 1}}}));
     EXPECT_EQ(ValueOf<float>("C", "Speed"), 1);
     EXPECT_THAT(ValueOf<std::vector<int>>("C", "Axe"), ElementsAre(1, 2));
     EXPECT_THAT(ValueOf<std::vector<Cost>>("C", "Tower"),
-                ElementsAre(Cost{{{"Wood", 20}, {"Coin", 0}}}, Cost()));
+                ElementsAre(Cost{{{"Wood", 20}, {"Coin", 2}}}, Cost()));
 }
 
 TEST_F(RemoteLoadersTest, EachIslandGetsItsOwnPricesFromTheOneFetch) {
@@ -158,20 +172,36 @@ TEST_F(RemoteLoadersTest, LoadersReportDoneWhateverGoesWrong) {
 TEST_F(RemoteLoadersTest, GatesWaitOnlyForEnabledLoadersOfTheirKinds) {
     settings.waitForServer = false;
     Restart();
+    const auto gates = [this] {
+        Add(Board("Open", R"("Default": false, "Game": false)") +
+            R"(, { "components": [ { "type": "GraphOwner", "graph": {
+            "nodes": { "tick": { "type": "OnUpdate" },
+                       "a": { "set": "Open/Default", "value": { "type": "OnAllRemoteConfigsCompleted" } },
+                       "b": { "set": "Open/Game", "value": { "type": "OnAllOrvelleRemoteConfigsCompleted" } } },
+            "flow": [ "tick -> a -> b" ] } } ] })");
+    };
+    // Unanswered, each kind's first fetch gives up after 3 s.
+    gates();
     AddLoader("Costs", kMill, kGame);
     AddLoader("Untyped", "", kUntyped);
     AddLoader("Off", "", R"({ "type": "LoadRemoteGlobalBlackboardWithDefaultSettings", "enabled": false })");
-    Add(Board("Open", R"("Default": false, "Game": false)") +
-        R"(, { "components": [ { "type": "GraphOwner", "graph": {
-        "nodes": { "tick": { "type": "OnUpdate" },
-                   "a": { "set": "Open/Default", "value": { "type": "OnAllRemoteConfigsCompleted" } },
-                   "b": { "set": "Open/Game", "value": { "type": "OnAllOrvelleRemoteConfigsCompleted" } } },
-        "flow": [ "tick -> a -> b" ] } } ] })");
     RunFor(2);
     EXPECT_TRUE(ValueOf<bool>("Open", "Default"));
     EXPECT_FALSE(ValueOf<bool>("Open", "Game"));
     RunFor(2);
     EXPECT_TRUE(ValueOf<bool>("Open", "Game"));
+
+    // Once the game's kind has fetched, its next loader is done at once, while the first untyped one waits.
+    Restart();
+    AddLoader("Earlier", kMill, kGame);
+    ASSERT_TRUE(RunUntilDone());
+    gates();
+    AddLoader("Costs", kMill, kGame);
+    AddLoader("Untyped", "", kUntyped);
+    Step(3);
+    ASSERT_FALSE(Get<LoadRemoteGlobalBlackboard>("Untyped").HasFetched());
+    EXPECT_TRUE(ValueOf<bool>("Open", "Game"));
+    EXPECT_TRUE(ValueOf<bool>("Open", "Default"));
 }
 
 }  // namespace

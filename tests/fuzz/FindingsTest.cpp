@@ -4,6 +4,7 @@
 #include "autoplay/Survey.h"
 #include "buildings/costs/CostBlackboards.h"
 #include "engine/data/Schema.h"
+#include "engine/navigation/Neighbours.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/SaveStore.h"
 #include "gathering/characters/Tool.h"
@@ -75,12 +76,23 @@ TEST_F(FindingsTest, AHugePourCountStillGivesTheWood) {
     EXPECT_GT(autoplay::Stock("Wood"), 0);
 }
 
-// The sanitizers are the judge of this one.
+// The sanitizers judge the whole run; without them, the grid cells of where the figure was flung are checked.
 TEST_F(FindingsTest, AnAbsurdSpeedOverflowsNothing) {
     Serve(R"({ "GameConfigs": [{ "name": "Player_MovementSpeed", "type": "float", "value": -3e38 }] })");
     Begin();
     Add(R"({ "components": ["NavigationAgent"] })");
     autoplay::Play({.minutes = 0.05});
+
+    const float huge = std::numeric_limits<float>::max();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Vec3& at : {autoplay::Figure().Position(), Vec3(huge, 0, -huge), Vec3(-inf, 0, inf),
+                           Vec3(std::numeric_limits<float>::quiet_NaN())}) {
+        const glm::ivec2 cell = engine::Neighbours::CellOf(at);
+        for (const int each : {cell.x, cell.y}) {
+            EXPECT_GT(each, std::numeric_limits<int>::min()) << at.x << ", " << at.z;
+            EXPECT_LT(each, std::numeric_limits<int>::max()) << at.x << ", " << at.z;
+        }
+    }
 }
 
 TEST_F(FindingsTest, ShortScenesThatGrowWithoutEndAreRefused) {

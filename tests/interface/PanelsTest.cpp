@@ -112,6 +112,17 @@ TEST_F(PanelsTest, TheStockPanelFollowsTheStockAndLandsIconsOnItsEntries) {
     EXPECT_EQ(icon.Object().RequireComponent<engine::Image>().GetSprite(), entry.GetSprite());
     icon.SetAnchoredPosition(panel.InverseTransform(entry.ScreenRect().Center()));
     EXPECT_EQ(icon.ScreenRect().Center(), engine::Vec2(780, 2300));
+
+    // It lands beneath the number, not over it.
+    const engine::Overlay overlay = engine::Overlay::Paint();
+    std::vector<std::string> order;
+    for (const auto& item : overlay.Items()) {
+        if (const auto* text = std::get_if<engine::OverlayText>(&item)) order.push_back(text->text);
+        if (const auto* drawn = std::get_if<engine::OverlayIcon>(&item);
+            drawn && drawn->rect == icon.ScreenRect())
+            order.emplace_back("icon");
+    }
+    EXPECT_THAT(order, ElementsAre("icon", "0", "12", "0"));
 }
 
 TEST_F(PanelsTest, ARequirementsPanelListsOnlyWhatIsUnpaidUntilItsOwnerClosesIt) {

@@ -4,9 +4,12 @@
 #include "agents/waves/EnemyWave.h"
 #include "agents/wildlife/AnimalNest.h"
 #include "autoplay/Survey.h"
+#include "buildings/costs/CostBlackboards.h"
 #include "buildings/sites/Building.h"
 #include "buildings/usable/Merchant.h"
 #include "buildings/usable/Ship.h"
+#include "buildings/usable/UpgradeBuilding.h"
+#include "engine/data/Assets.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/CollectableTool.h"
 #include "gathering/characters/MainPlayerCharacter.h"
@@ -112,6 +115,34 @@ TEST_P(EachIslandTest, NoTwoSitesShareASaveKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, EachIslandTest, testing::Values(1, 2, 3));
+
+TEST_F(IslandLayoutTest, EveryShippedPriceIsReadBySomeSiteButTwoOrphans) {
+    using buildings::BuildingRequirements;
+    using buildings::BuildingUpgradeRequirements;
+    std::set<std::string> read;
+    for (const int island : {1, 2, 3}) {
+        settings.dataFolder = dataFolder / std::to_string(island);
+        Restart();
+        Land(island);
+        for (const auto* site : Scenes::FindAll<buildings::Building>(engine::Search::IncludeInactive))
+            read.insert(BuildingRequirements::GetBuildKey(*site));
+        for (const auto* levels :
+             Scenes::FindAll<buildings::UpgradeBuilding>(engine::Search::IncludeInactive))
+            read.insert(BuildingUpgradeRequirements::GetUpgradeKey(*levels));
+    }
+    std::set<std::string> unread;
+    for (const char* table : {"tuning/BuildingRequirements", "tuning/BuildingUpgradeRequirements"}) {
+        for (const auto& [key, price] : engine::Assets::Find(table)->AsObject())
+            if (!key.starts_with('$') && !read.contains(key)) unread.insert(key);
+    }
+    // "FoodMarket" has the fish market's id and no construction cost: an object of that name on the last
+    // island would share that market's saved construction and level, and anywhere it could never be built.
+    // The ship has no stat, and its one use is to carry the player off, so a level of it would buy nothing.
+    constexpr auto kFishMarket = "d98af8e0-e0e3-4537-adcd-745ecbc7fb2a";
+    EXPECT_THAT(unread, testing::ElementsAre(fmt::format("Upgrade_FoodMarket_{}", kFishMarket),
+                                             "Upgrade_Ship_fbe7c280-d243-448b-8ae6-289f1b7a6483"));
+    EXPECT_TRUE(read.contains(fmt::format("Upgrade_FoodMarket2_{}", kFishMarket)));
+}
 
 TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     Land(2);

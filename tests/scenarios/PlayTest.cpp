@@ -3,6 +3,7 @@
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
 #include "engine/core/Faults.h"
+#include "engine/graph/Blackboard.h"
 #include "engine/storage/Preferences.h"
 #include "gathering/characters/Character.h"
 #include "gathering/resources/CollectableInteractableResource.h"
@@ -15,7 +16,9 @@
 namespace {
 
 using autoplay::Stock;
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 struct PlayTest : GameTest {
@@ -67,6 +70,43 @@ TEST_F(PlayTest, TheBotPaysTheServedPrice) {
     Restart();
     staging::Launch();
     EXPECT_EQ(WoodPaidFor("CampFire1"), 6);
+}
+
+TEST_F(PlayTest, AServedPriceThatCouldNeverBePaidLeavesTheBuiltInOne) {
+    const auto assets = std::filesystem::canonical(settings.assetFolder);
+    const int builtIn = engine::Json::Parse(ReadFile(assets / "tuning/BuildingRequirements.json"), "costs")
+                            .At("Build_CampFire1_fire")
+                            .At("Wood")
+                            .AsInt();
+    // The example changed in its one price, the first camp fire's.
+    const std::string example = ReadFile(assets / "../docs/remote-config.json");
+    const std::tuple<std::string, std::string, const char*> faults[] = {
+        {R"("ResourceKey": "Wood")", R"("ResourceKey": "Gold")", "\"Gold\" is not a kind"},
+        {R"("Amount": 6)", R"("Amount": 0)", "\"Wood\" is 0, not above 0"},
+        {R"("Amount": 6)", R"("Amount": -5)", "\"Wood\" is -5, not above 0"},
+    };
+    LoopbackServer server;
+    settings.configUrl = server.Url();
+    settings.waitForServer = true;
+    int run = 0;
+    for (const auto& [written, changed, reason] : faults) {
+        SCOPED_TRACE(reason);
+        std::string served = example;
+        const std::size_t at = served.find(written);
+        ASSERT_NE(at, std::string::npos) << written;
+        server.Serve(served.replace(at, written.size(), changed));
+        settings.dataFolder = dataFolder / std::to_string(++run);
+        Restart();
+        staging::Launch();
+
+        EXPECT_THAT(
+            engine::Faults::TakeNotices(),
+            ElementsAre(AllOf(HasSubstr("\"Level1_BuildingRequirements\" is skipped"), HasSubstr(reason))));
+        // The rest of the document applies.
+        EXPECT_EQ(engine::GlobalBlackboard::Named("GameConfigs")->Find("Player_MovementSpeed")->As<float>(),
+                  6.5f);
+        EXPECT_EQ(WoodPaidFor("CampFire1"), builtIn);
+    }
 }
 
 TEST_F(PlayTest, TheGameStartsWhateverTheServerAndTheStoredListAre) {

@@ -7,13 +7,16 @@
 #include "buildings/usable/ServantSpawner.h"
 #include "buildings/usable/Storage.h"
 #include "buildings/usable/UpgradeBuilding.h"
+#include "engine/graph/Signal.h"
 #include "engine/physics/Collider.h"
+#include "engine/reactive/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Larkspan.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WaypointMarker.h"
 #include "framework/blackboards/Accessors.h"
 #include "framework/blackboards/Persistents.h"
 #include "gathering/characters/CollectableTool.h"
@@ -21,11 +24,14 @@
 #include "gathering/characters/Player.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/influence/NullInfluencer.h"
+#include "gathering/influence/Refusals.h"
 #include "gathering/persistence/Persistency.h"
+#include "gathering/resources/CollectableInteractableResource.h"
 #include "gathering/resources/Health.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
 #include "staging/Staging.h"
+#include "support/Files.h"
 #include "support/Fingers.h"
 #include "support/LayoutInspector.h"
 
@@ -106,6 +112,8 @@ protected:
     }
 
     static bool Shows(std::string_view path) { return Find(path).IsActive(); }
+    /// What the figure says over its head.
+    static std::string Said() { return Shows("Notice") ? Get<Label>("Notice/Text").Text() : ""; }
     static bool Lit(std::string_view path) { return Get<Button>(path).CanBeTouched(); }
     static std::string Text(std::string_view path) { return Get<Label>(path).Text(); }
     static bool IsRed(std::string_view path) { return IsRed(Get<Label>(path)); }
@@ -135,6 +143,23 @@ protected:
 
     void Inspect(std::string_view path, const std::string& state) { inspector.Inspect(path, state); }
 
+    /// The names of the design events sent so far that begin with one of these.
+    std::vector<std::string> DesignEvents(std::initializer_list<std::string_view> beginnings) const {
+        std::vector<std::string> names;
+        std::istringstream lines(ReadFile(settings.dataFolder / "analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::Parse(line, "analytics");
+            if (event.At("kind").AsString() != "design") continue;
+            const std::string name = event.At("name").AsString();
+            if (std::ranges::none_of(beginnings,
+                                     [&](std::string_view start) { return name.starts_with(start); }))
+                continue;
+            names.push_back(name);
+            EXPECT_EQ(event.At("value").AsDouble(), 1) << name;
+        }
+        return names;
+    }
+
 private:
     LayoutInspector inspector;
 };
@@ -159,8 +184,10 @@ TEST_F(ScreensTest, AnUpgradeIsRefusedThenPaidAndAtTheLastLevelNoLongerOffered) 
         EXPECT_EQ(IsRed(label), kind == "Stone") << kind;
     }
     EXPECT_FALSE(Lit("Upgrade/UpgradeButton"));
+    EXPECT_EQ(Said(), "");
     Tap("Upgrade/UpgradeButton");
     EXPECT_EQ(LevelOf("Tent"), 0);
+    EXPECT_EQ(Said(), "Need Stone");
 
     Hold("Stone", price["Stone"]);
     RunFor(0.3f);
@@ -238,6 +265,8 @@ TEST_F(ScreensTest, TheMillHiresWhileThereAreCoinsPlacesAndBeds) {
     EXPECT_FALSE(Lit("CollectButton"));
     Tap("HireButton");
     EXPECT_EQ(ServantBehaviour::Count(), 0);
+    EXPECT_EQ(Said(), "Need Coin");
+    Inspect("Sheet", "mill-refused");
 
     HoldPlenty();
     RunFor(0.3f);
@@ -313,6 +342,8 @@ TEST_F(ScreensTest, EveryMarketTradesBothWaysOnTheTermsThatItShows) {
             for (int i = 0; i < 2; ++i) Tap(button);
             EXPECT_FALSE(Lit(button));
             EXPECT_TRUE(IsRed(button + "/Price"));
+            Tap(button);
+            EXPECT_EQ(Said(), "Need " + given);
             RunFor(3);
             EXPECT_EQ(Stock(given), price - 1);
             EXPECT_EQ(Stock(gained), yield);
@@ -364,6 +395,7 @@ TEST_F(ScreensTest, TheBlacksmithsRowsFollowTheCoinsAndTheTools) {
     EXPECT_TRUE(IsRed("AxeRow/Cost"));
     Tap("AxeRow/UpgradeButton");
     EXPECT_EQ(Text("AxeRow/Level"), "1");
+    EXPECT_EQ(Said(), "Need Coin");
 
     Hold("Coin", price);
     RunFor(0.2f);
@@ -458,6 +490,63 @@ TEST_F(ScreensTest, AGoldenToolIsDeclinedGivenUpOrEarned) {
     EXPECT_EQ(extraSpeed(), 0);
 }
 
+TEST_F(ScreensTest, EachToolUpgradeIsReportedWithHowItWasPaid) {
+    GiveTool("Wood");
+    const std::string axe = autoplay::OwnedTool("Wood")->Object().Name();
+    Visit("Blacksmith");
+    Tap("AxeRow/UpgradeButton");
+    Tap("AxeRow/AdButton");
+    Tap("CloseAdvertButton");
+    EXPECT_THAT(DesignEvents({"tool:", "ad:upgrade:"}), ElementsAre("tool:enabled:" + axe))
+        << "no coins and no advert watched: nothing was upgraded";
+
+    Tap("AxeRow/AdButton");
+    WatchAdvert();
+    Hold("Coin", autoplay::OwnedTool("Wood")->UpgradeRequirement());
+    RunFor(0.2f);
+    Tap("AxeRow/UpgradeButton");
+    ASSERT_EQ(Text("AxeRow/Caption"), "Max");
+    EXPECT_THAT(DesignEvents({"tool:", "ad:upgrade:"}),
+                ElementsAre("tool:enabled:" + axe, "ad:upgrade:tool:" + axe, "tool:upgrade:ad:" + axe,
+                            "tool:upgrade:resource:" + axe));
+}
+
+TEST_F(ScreensTest, AGoldenToolIsReportedWhenItsAdvertIsAccepted) {
+    FindGolden("goldenHammer");
+    Tap("DeclineButton");
+    EXPECT_THAT(DesignEvents({"ad:goldenitem:"}), IsEmpty());
+
+    FindGolden("goldenHammer");
+    Tap("AcceptButton");
+    Tap("CloseAdvertButton");
+    FindGolden("goldenHaste");
+    Tap("AcceptButton");
+    WatchAdvert();
+    EXPECT_THAT(DesignEvents({"ad:goldenitem:"}),
+                ElementsAre("ad:goldenitem:Construction", "ad:goldenitem:Food"));
+}
+
+TEST_F(ScreensTest, ARefusalIsNoticedInItsOwnColourOrElseInWhite) {
+    ASSERT_EQ(autoplay::OwnedTool("Stone"), nullptr);
+    const Vec3 rock = Scenes::Find("CrystalRock")->Position();
+    const Vec3 away = Figure().Position();
+    staging::PlaceFigure(rock - Vec3(0, 0, 1.2f));
+    ASSERT_TRUE(RunUntil([] { return Shows("Notice"); }, 3));
+    EXPECT_EQ(Text("Notice/Text"), "Need PickAxe!");
+    EXPECT_EQ(Get<Label>("Notice/Text").GetColor(), kRed);
+
+    staging::PlaceFigure(away);
+    RunFor(2);
+    ASSERT_FALSE(Shows("Notice"));
+    LoadAsset<Signal>("signals/InfluencerException")
+        ->RaiseOn(Figure(), {gathering::NotEnoughUpkeep().Share()});
+    Step();
+    EXPECT_TRUE(Shows("Notice"));
+    EXPECT_EQ(Text("Notice/Text"), "Not enough upkeep");
+    EXPECT_EQ(Get<Label>("Notice/Text").GetColor(), kWhite)
+        << "a refusal without a colour must stay readable";
+}
+
 TEST_F(ScreensTest, AnOfferAndASheetShareTheScreen) {
     FindGolden("goldenHammer");
     Visit("Blacksmith");
@@ -528,6 +617,25 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
     EXPECT_FALSE(Shows("Defeat"));
 }
 
+TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheFigure) {
+    GiveTool("Wood");
+    GiveTool("Stone");
+    const Vec3 tree = gathering::CollectableInteractableResource::GetClosestByResource(
+                          gathering::ResourceKey("Wood"), Figure().Position())
+                          ->Object()
+                          .Position();
+    int shown = 0;
+    for (const auto& [name, way] :
+         {std::pair{"north", kForward}, {"south", -kForward}, {"east", kRight}, {"west", -kRight}}) {
+        Figure().SetPosition(Flat(tree) + way * 22.0f);
+        RunFor(3);
+        for (const WaypointMarker* marker : Roster<WaypointMarker>::Members())
+            shown += marker->ScreenPosition() ? 1 : 0;
+        Inspect("Hud", std::string("waypoints-") + name);
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(ScreensTest, ANewGameShowsHowToMoveUntilTheFirstDrag) {
     StartAfresh();
     EXPECT_TRUE(Shows("DragHint"));
@@ -544,6 +652,8 @@ TEST_F(ScreensTest, AnInterstitialSparesTheTutorialAndHoldsALaterVoyage) {
     Raise("Sail");
     RunFor(1);
     EXPECT_FALSE(Shows("AdvertCard"));
+    EXPECT_TRUE(Shows("SetSail")) << "leaving is told on the screen";
+    Inspect("Hud", "setting-sail");
     Land();
 
     Raise("Sail");

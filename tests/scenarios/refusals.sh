@@ -19,3 +19,4 @@ refuses display
 refuses --colour --colour
 refuses 12 --size 12
 refuses assets --assets "$folder/nowhere"
+refuses '\x1b[2J\xff' --size $'\e[2J\xff'  # told escaped, so that it cannot drive the terminal

@@ -3,10 +3,13 @@
 #include <cstdlib>
 
 #include "autoplay/Survey.h"
+#include "engine/reactive/Roster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WaypointMarker.h"
 #include "staging/Staging.h"
 #include "support/GameTest.h"
 
@@ -15,14 +18,42 @@ using autoplay::Figure;
 
 namespace {
 
-constexpr glm::ivec2 kScreens[] = {{1080, 2340}, {1280, 720}, Screen::kDefaultSize};
+constexpr glm::ivec2 kScreens[] = {{1080, 2340}, {1280, 720}, {960, 540}, Screen::kDefaultSize};
 /// Pixels that the tallest one loses at its top and bottom.
 constexpr float kNotch = 100;
 constexpr float kBar = 48;
+/// Whatever the screen's density.
+constexpr float kSmallestTargetPixels = 48;
+constexpr float kSmallestTextPixels = 13;
+/// A label that must shrink further to fit its rectangle is cut short in effect.
+constexpr float kMostShrink = 0.85f;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     const Vec2 slack = (outer.size - inner.size) * 0.5f - glm::abs(outer.Center() - inner.Center());
     return std::min(slack.x, slack.y) > -1;
+}
+
+/// The figure's feet and head.
+std::array<Vec2, 2> FigureOnScreen() {
+    std::array<Vec2, 2> points;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = Vec2(Camera::Main()->WorldToScreen(Figure().Position() + kUp * (i == 0 ? -0.3f : 2.0f)));
+    return points;
+}
+
+void CheckMarkers() {
+    // The figure as a box around its feet and head, and room for a marker of any size.
+    const auto [feet, head] = FigureOnScreen();
+    const float height = glm::distance(feet, head);
+    const Rect figure{glm::min(feet, head) - Vec2(0.4f * height, 0),
+                      glm::abs(head - feet) + Vec2(0.8f * height, 0)};
+    const float side = 54 * Canvas::PixelsPerUnit();
+    for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) {
+        const std::optional<Vec2> center = marker->ScreenPosition();
+        if (!center) continue;
+        EXPECT_FALSE(Overlap(figure, {*center - side / 2, Vec2(side)}))
+            << marker->Object().Path() << " covers the figure";
+    }
 }
 
 void CheckLayout(const GameObject& panel) {
@@ -30,19 +61,28 @@ void CheckLayout(const GameObject& panel) {
     const Rect frame = panel.RequireComponent<RectTransform>().ScreenRect();
     EXPECT_TRUE(Encloses(screen, frame));
     if (!Encloses(frame, Screen::SafeArea())) {
-        for (const float height : {-0.3f, 2.0f}) {
-            const Vec3 body = Camera::Main()->WorldToScreen(Figure().Position() + kUp * height);
-            EXPECT_FALSE(frame.Contains(Vec2(body))) << "it hides the figure";
+        for (const Vec2& body : FigureOnScreen()) EXPECT_FALSE(frame.Contains(body)) << "it hides the figure";
+        // Nor does it cover the rest of the interface's writing.
+        const auto* canvas = panel.GetComponentInParents<Canvas>();
+        for (const Label* other :
+             canvas ? canvas->Object().GetComponentsInChildren<Label>() : std::vector<Label*>()) {
+            if (other->Object().IsUnder(panel) || other->Text().empty() || !other->IsActiveAndEnabled())
+                continue;
+            EXPECT_FALSE(Overlap(frame, other->ScreenRect())) << "it covers " << other->Path();
         }
     }
+    if (autoplay::IsPlaying()) CheckMarkers();
     for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
         EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
 
     const auto buttons = panel.GetComponentsInChildren<Button>();
     for (const Button* button : buttons) {
         EXPECT_TRUE(Encloses(Screen::SafeArea(), button->ScreenRect())) << button->Path();
-        const Vec2 dp = button->ScreenRect().size / Screen::PixelsPerDp();
+        const Vec2 pixels = button->ScreenRect().size;
+        const Vec2 dp = pixels / Screen::PixelsPerDp();
         EXPECT_GT(std::min(dp.x, dp.y), Button::kSmallestTargetDp - 0.1f) << button->Path();
+        EXPECT_GT(std::min(pixels.x, pixels.y), kSmallestTargetPixels - 0.5f)
+            << button->Path() << " is " << pixels.x << " x " << pixels.y << " px";
         for (const auto* part : button->Object().GetComponentsInChildren<RectTransform>())
             EXPECT_TRUE(Encloses(button->ScreenRect(), part->ScreenRect())) << part->Path();
         for (const Button* other : buttons)
@@ -51,6 +91,12 @@ void CheckLayout(const GameObject& panel) {
     }
     const auto labels = panel.GetComponentsInChildren<Label>();
     for (const Label* label : labels) {
+        if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+        const float units = label->FittedSize();
+        const float pixels = units * label->ScreenRect().size.y / std::max(label->Transform().Size().y, 1.0f);
+        EXPECT_GT(pixels, kSmallestTextPixels - 0.1f) << label->Path() << " is " << pixels << " px";
+        EXPECT_GT(units, label->GivenSize() * kMostShrink)
+            << label->Path() << " \"" << label->Text() << "\" is cut";
         for (const Label* other : labels)
             EXPECT_TRUE(other == label || !Overlap(label->ScreenRect(), other->ScreenRect()))
                 << label->Path();

@@ -44,6 +44,7 @@ std::string CostBoards() {
            "," + Test::Board("BaseBuildingStats", R"(
                "Capacity": { "List<int>": [20, 100] }, "Cap": { "List<int>": [2, 3, 4] },
                "Pay": { "List<int>": [1, 2] },
+               "Tower_FireIntervalDec": { "List<int>": [1] }, "Tower_FireIntervalFloatingPoint": { "List<int>": [0] },
                "Wage": { "List<RequirementPairCollection>": [{ "Coin": 5 }, { "Coin": 4, "Wood": 1 }] })") +
            "," + Test::Board("CurrentBuildingStats", "");
 }
@@ -64,7 +65,7 @@ void SettlementTest::Settle(const std::string& objects) {
               fmt::format(R"("ConstructWithResourcePouring": {}, "Player_DefaultInfluenceCooldown": 0.3)",
                           pouring)),
         Board("Persistents", fmt::format(R"("CurrentLevelIndex": {}, {})", island, persistents)),
-        Board("TempVars", R"("HasFreeUpgrade": false)"),
+        Board("TempVars", R"("HasFreeUpgrade": false, "ActiveBuilding": { "Object": null })"),
         Board("AssetReferences", R"("$type": "Signal", "OnBuildingUpgrade": "signals/OnBuildingUpgrade",
             "OnToolSwing": "signals/OnToolSwing", "InfluencerException": "signals/InfluencerException")"),
         CostBoards(), kHero, objects));

@@ -5,6 +5,7 @@
 #include "autoplay/Survey.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/platform/Program.h"
 #include "engine/reactive/Application.h"
@@ -43,7 +44,7 @@ int Run(Options& options) {
     }
     if (verbose) {
         orders.onErrand = [](const std::string& errand) {
-            fmt::print(stderr, "{:7.1f} s  {}\n", engine::Clock::RealTime(), errand);
+            fmt::print(stderr, "{:7.1f} s  {}\n", engine::Clock::RealTime(), engine::Printable(errand));
         };
     }
     // The closing card is read and put away first.
@@ -63,7 +64,8 @@ int Run(Options& options) {
     }
     fmt::print(stderr, "deaths: {}\n", report.deaths);
     const bool fellShort = !until.empty() && !report.finished;
-    if (fellShort) fmt::print(stderr, "did not reach the end; last errand: {}\n", report.lastErrand);
+    if (fellShort)
+        fmt::print(stderr, "did not reach the end; last errand: {}\n", engine::Printable(report.lastErrand));
     fmt::print("{}\n", report.ToJson());
     return report.faults > 0 || fellShort ? 1 : 0;
 }
@@ -89,9 +91,16 @@ int main(int argc, char** argv) try {
     parser.add_flag("--newcomer", options.orders.newcomer,
                     "Play as a first-time player: from what the screen shows alone");
     parser.add_flag("--verbose", options.verbose, "Tell each errand");
-    CLI11_PARSE(parser, argc, argv);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return parser.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "autoplay: {}\n", engine::Printable(error.what()));
+        return error.get_exit_code();
+    }
     return Run(options);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "autoplay: {}\n", error.what());
+    fmt::print(stderr, "autoplay: {}\n", engine::Printable(error.what()));
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
+#include "buildings/usable/Storage.h"
 #include "endurance/Endurance.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
@@ -53,22 +54,38 @@ void RequireNoTrouble() {
     if (!engine::Faults::TakeNotices().empty()) throw Error("the game had to cope with a damaged save");
 }
 
+/// Takes what the storages hold, by kind; a storage that holds nothing still names its kind.
+void EmptyStoragesInto(std::map<std::string, int>& delivered) {
+    for (auto* stored : Scenes::FindAll<buildings::StoredResource>()) {
+        delivered[stored->Key().ToString()] += stored->CurrentAmount();
+        stored->SetAmount(0);
+    }
+}
+
 void Hours(int hours) {
     const GameRuntime game;
     SettleLargeIsland(8);
     std::optional<Census> first;
+    std::map<std::string, int> firstDelivered;
     for (int half = 0; half < 2 * hours; ++half) {
-        int delivered = 0;
+        std::map<std::string, int> delivered;
         for (int minute = 0; minute < 30; ++minute) {
             // Something that comes and goes on the servants' way has the surface rebuilt under them.
             Scenes::Find("WoodenWall_Bend_lvl1 6/Finished")->SetActive(minute % 2 != 0);
             engine::NavigationSurface::RebuildScene();
-            RunFor(60);
-            const int stored = EmptyStorages();
-            if (stored == 0) throw Error("the servants have stopped");
-            delivered += stored;
+            // Emptied long before they fill, so that a full storage never hides a servant who idles.
+            for (int twelfth = 0; twelfth < 12; ++twelfth) {
+                RunFor(5);
+                EmptyStoragesInto(delivered);
+            }
         }
-        fmt::print("{} delivered; ", delivered);
+        if (half == 0) firstDelivered = delivered;
+        for (const auto& [kind, amount] : delivered) {
+            fmt::print("{} {}; ", amount, kind);
+            // One servant of four who stops costs a quarter of the kind; the pace wobbles by 2 %.
+            if (amount == 0 || amount < firstDelivered[kind] * 9 / 10)
+                throw Error("the servants deliver less {} than at first", kind);
+        }
         const Census census = Census::Take();
         census.RequireFlatSince(first ? *first : first.emplace(census));
     }

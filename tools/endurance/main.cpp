@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "endurance/Endurance.h"
+#include "engine/core/Text.h"
 
 int main(int argc, char** argv) try {
     CLI::App parser("Long and rough runs of Orvelle.", "endurance");
@@ -16,9 +17,16 @@ int main(int argc, char** argv) try {
     add("reloads", "The island is loaded that many times, and nothing piles up", 50, endurance::Reloads);
     add("monkey", "Random touches for that many game minutes", 60, endurance::Monkey);
     add("kills", "SIGKILL that many times during play, loading and sailing", 200, endurance::Kills);
-    CLI11_PARSE(parser, argc, argv);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return parser.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "endurance: {}\n", engine::Printable(error.what()));
+        return error.get_exit_code();
+    }
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "endurance: {}\n", error.what());
+    fmt::print(stderr, "endurance: {}\n", engine::Printable(error.what()));
     return 1;
 }

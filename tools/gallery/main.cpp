@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Register.h"
+#include "engine/core/Text.h"
 #include "engine/data/Schema.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/platform/Program.h"
@@ -149,7 +150,7 @@ Bitmap DrawSheet(Offscreen& offscreen, const Options& options, bool& faulty) {
             sheet.Paste(DrawCell(offscreen, names[i], cell, options),
                         cell * glm::ivec2(i % columns, rows - 1 - i / columns));
         } catch (const DataError& error) {
-            fmt::print(stderr, "gallery: {}\n", error.what());
+            fmt::print(stderr, "gallery: {}\n", engine::Printable(error.what()));
             faulty = true;
         }
     }
@@ -211,9 +212,16 @@ int main(int argc, char** argv) try {
         ->allow_extra_args(false);
     app.add_option("--width", options.width, "Metres of ground across the picture, with --at");
     app.add_option("--seconds", options.seconds, "How long the scenes run first");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "gallery: {}\n", engine::Printable(error.what()));
+        return error.get_exit_code();
+    }
     return Run(options);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "gallery: {}\n", error.what());
+    fmt::print(stderr, "gallery: {}\n", engine::Printable(error.what()));
     return 1;
 }

@@ -67,10 +67,11 @@ void PlayerTargetIndicator::Start() {
         .Subscribe(Lifetime(), [this] { ChooseArrow(); });
 }
 
-void PlayerTargetIndicator::ChooseArrow() const {
+void PlayerTargetIndicator::ChooseArrow() {
     if (!current) return;
     buildings::ITutorialArrowTarget* target = current->Get();
-    if (!target) return Hide();
+    // A target that is gone takes the arrows with it, once: left standing they would point at nothing.
+    if (!target) return SetTarget(nullptr);
 
     const bool close = engine::DistanceSquared(target->Transform().Position(), Object().Position()) <=
                        distanceToActiveTheBuildingArrow * distanceToActiveTheBuildingArrow;

@@ -26,7 +26,7 @@ public:
 private:
     void Awake() override {}
     void Start() override;
-    void ChooseArrow() const;
+    void ChooseArrow();
     void ShowOwnArrow(bool shown) const;
 
     engine::Handle<engine::LookAtConstraint> lookAtConstraint;
@@ -35,7 +35,7 @@ private:
     framework::HybridVariable<bool> playedTutorial;
     engine::Asset<engine::Signal> onTutorialComplete;
 
-    /// Empty without a target; none when the target has been destroyed.
+    /// Empty without a target; none from the target's destruction to the next check.
     std::optional<engine::Handle<buildings::ITutorialArrowTarget>> current;
 };
 

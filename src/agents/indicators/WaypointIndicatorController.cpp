@@ -28,8 +28,9 @@ void WaypointIndicatorController::Start() {
         engine::GameObject& marker = markerTemplate->Instantiate();
         marker.SetActive(false);
         indicators.push_back({resource, marker});
-        marker.RequireComponent<engine::WaypointMarker>().SetSprite(
-            resourceIconsRepository->GetIcon(*resource));
+        auto& pin = marker.RequireComponent<engine::WaypointMarker>();
+        pin.SetSprite(resourceIconsRepository->GetIcon(*resource));
+        pin.SetCaption(resource->Name());
     }
     framework::GameStateObservables::Instance()
         .ObserveGameUpdate()

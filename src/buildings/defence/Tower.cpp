@@ -27,6 +27,10 @@ void Tower::Describe(engine::Schema<Tower>& schema) {
     schema.Field("fireIntervalFloatingPoint", &Tower::fireIntervalFloatingPoint);
 }
 
+void Tower::Awake() {
+    pace = {fireIntervalInt.Value(), fireIntervalFloatingPoint.Value()};
+}
+
 void Tower::Start() {
     engine::Interval(FiringInterval()).Subscribe(Lifetime(), [this] {
         if (gathering::IInteractable* target = Detect()) Attack(*target);
@@ -34,8 +38,7 @@ void Tower::Start() {
 }
 
 float Tower::FiringInterval() const {
-    const int whole = fireIntervalInt.Value();
-    const int digits = fireIntervalFloatingPoint.Value();
+    const auto [whole, digits] = pace;
     if (whole < 0 || digits < 0 || (whole == 0 && digits == 0))
         throw engine::Error("the firing interval {}.{} is not above 0", whole, digits);
 

@@ -50,7 +50,7 @@ Stream<> TweenJump(Handle<GameObject> object, Vec3 to, float height, Timing timi
 Stream<> TweenRotate(Handle<GameObject> object, Quat to, Timing timing) {
     return TweenObject(object, std::move(timing), [=](const GameObject& start) {
         return [=, from = start.Rotation()](float t) {
-            object->SetRotation(glm::normalize(glm::slerp(from, to, t)));
+            object->SetRotation(glm::normalize(Slerp(from, to, t)));
         };
     });
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 
@@ -17,7 +18,10 @@ struct FaultState {
     std::vector<std::string> notices;
 };
 
-void Tell(const char* mark, std::string line, std::vector<std::string>& kept) {
+/// Messages quote names, documents and files from outside: escaped, they can neither drive the terminal
+/// nor forge a line of their own.
+void Tell(const char* mark, std::string_view what, std::vector<std::string>& kept) {
+    std::string line = Printable(what);
     std::fprintf(stderr, "%s: %s\n", mark, line.c_str());
     if (kept.size() < kLinesKept) kept.push_back(std::move(line));
 }
@@ -31,7 +35,7 @@ void Faults::Report(const Tracked* where, std::string_view what) {
 }
 
 void Faults::Notice(std::string_view what) {
-    Tell("notice", std::string(what), Slot<FaultState>().notices);
+    Tell("notice", what, Slot<FaultState>().notices);
 }
 
 int Faults::Count() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 
@@ -35,7 +36,8 @@ void Log::SetWriter(Writer writer) {
 }
 
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
-    if (Enabled()) Slot<LogState>().writer(level, fmt::vformat(format, args));
+    // Escaped for the same reason as faults: lines quote outside text.
+    if (Enabled()) Slot<LogState>().writer(level, Printable(fmt::vformat(format, args)));
 }
 
 }  // namespace engine

@@ -28,6 +28,38 @@ Bounds Bounds::Transformed(const Mat4& transform) const {
     return {center - reach, center + reach};
 }
 
+float Tan(float angle) {
+    return static_cast<float>(std::tan(double{angle}));
+}
+
+float Atan(float value) {
+    return static_cast<float>(std::atan(double{value}));
+}
+
+float Atan2(float y, float x) {
+    return static_cast<float>(std::atan2(double{y}, double{x}));
+}
+
+float Asin(float value) {
+    return static_cast<float>(std::asin(double{value}));
+}
+
+float Acos(float value) {
+    return static_cast<float>(std::acos(double{value}));
+}
+
+Quat Slerp(Quat from, Quat to, float t) {
+    float cosine = glm::dot(from, to);
+    if (cosine < 0) {
+        to = -to;
+        cosine = -cosine;
+    }
+    // So close that the sine below is too small to divide by.
+    if (cosine > 1 - std::numeric_limits<float>::epsilon()) return from * (1 - t) + to * t;
+    const float angle = Acos(cosine);
+    return (from * std::sin((1 - t) * angle) + to * std::sin(t * angle)) / std::sin(angle);
+}
+
 Vec3 Normalized(Vec3 v) {
     const float length = glm::length(v);
     return length > 1e-6f ? v / length : Vec3();
@@ -45,8 +77,8 @@ Quat Yaw(float degrees) {
 
 Quat LookRotation(Vec3 direction) {
     const Vec3 unit = Normalized(direction);
-    const float pitch = -std::asin(std::clamp(unit.y, -1.0f, 1.0f));
-    return glm::angleAxis(std::atan2(unit.x, unit.z), kUp) * glm::angleAxis(pitch, kRight);
+    const float pitch = -Asin(std::clamp(unit.y, -1.0f, 1.0f));
+    return glm::angleAxis(Atan2(unit.x, unit.z), kUp) * glm::angleAxis(pitch, kRight);
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

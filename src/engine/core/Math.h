@@ -66,6 +66,16 @@ inline float Clamp01(float value) {
     return glm::clamp(value, 0.0f, 1.0f);
 }
 
+// The C library's float versions of these round otherwise on one processor than on another, which would
+// make a seed play another game there; its double versions, rounded to float, agree. Radians.
+float Tan(float angle);
+float Atan(float value);
+float Atan2(float y, float x);
+float Asin(float value);
+float Acos(float value);
+/// Along the shorter arc, like `glm::slerp`, but with `Acos`.
+Quat Slerp(Quat from, Quat to, float t);
+
 /// The unit vector, or zero for a vector without length.
 Vec3 Normalized(Vec3 v);
 /// Roll about z, then pitch about x, then yaw about y; degrees. Positive pitch looks down.

@@ -120,7 +120,7 @@ bool CanSee::OnCheck() {
     if (distance > maxDistance.Get()) return false;
     const float alignment = glm::dot(Normalized(Flat(seen->Position() - Agent().Position())),
                                      Normalized(Flat(Agent().Forward())));
-    return 2 * glm::degrees(std::acos(glm::clamp(alignment, -1.0f, 1.0f))) <= viewAngle.Get() + 0.01f;
+    return 2 * glm::degrees(Acos(glm::clamp(alignment, -1.0f, 1.0f))) <= viewAngle.Get() + 0.01f;
 }
 
 }  // namespace engine

@@ -137,8 +137,8 @@ void NavigationAgent::Turn(float seconds) const {
     constexpr float kCreeping = 0.01f;
     if (angularSpeed <= 0 || LengthSquared(velocity) < kCreeping) return;
     const Vec3 forward = Object().Forward();
-    const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
-    const float turn = std::remainder(glm::degrees(std::atan2(velocity.x, velocity.z)) - yaw, 360.0f);
+    const float yaw = glm::degrees(Atan2(forward.x, forward.z));
+    const float turn = std::remainder(glm::degrees(Atan2(velocity.x, velocity.z)) - yaw, 360.0f);
     Object().SetRotation(Yaw(yaw + glm::clamp(turn, -angularSpeed * seconds, angularSpeed * seconds)));
 }
 

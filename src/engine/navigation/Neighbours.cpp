@@ -13,12 +13,6 @@ constexpr float kElbowRoom = 0.15f;
 /// In a throng each figure minds only so many, or the cost would grow with the square of its density.
 constexpr int kMostMinded = 16;
 
-/// Figures that an absurd speed has flung far away share the outermost cells.
-int CellOf(float coordinate) {
-    constexpr int kOutermost = 1'000'000;
-    return glm::clamp(Truncate(glm::floor(coordinate / kRange)), -kOutermost, kOutermost);
-}
-
 /// How hard to step to the right, from -1 to 1, for someone at `offset` from a walker.
 float Sidestep(Vec3 offset, Vec3 heading, float room, float distanceToGo) {
     const float ahead = glm::dot(offset, heading);
@@ -31,8 +25,16 @@ float Sidestep(Vec3 offset, Vec3 heading, float room, float distanceToGo) {
 
 }  // namespace
 
+glm::ivec2 Neighbours::CellOf(Vec3 position) {
+    constexpr int kOutermost = 1'000'000;
+    const auto cell = [](float coordinate) {
+        return glm::clamp(Truncate(glm::floor(coordinate / kRange)), -kOutermost, kOutermost);
+    };
+    return {cell(position.x), cell(position.z)};
+}
+
 int Neighbours::Add(const Figure& figure) {
-    entries.push_back({figure, {CellOf(figure.position.x), CellOf(figure.position.z)}});
+    entries.push_back({figure, CellOf(figure.position)});
     return static_cast<int>(entries.size()) - 1;
 }
 

@@ -29,6 +29,10 @@ public:
     /// For a figure that wants to go `distance` further with the velocity `wanted`.
     Advice Advise(int index, Vec3 wanted, float distance) const;
 
+    /// The cell of the grid, on x and z. Figures that an absurd speed has flung far away share the outermost
+    /// cells, so that the cells around any cell are still in range.
+    static glm::ivec2 CellOf(Vec3 position);
+
 private:
     struct Entry {
         Figure figure;

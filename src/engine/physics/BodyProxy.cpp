@@ -187,7 +187,7 @@ void BodyProxy::Show(float fraction) {
     if (previous == current && shown == current) return;
     body.Object().SetPosition(previous.position + (current.position - previous.position) * fraction);
     if (previous.rotation != current.rotation || shown.rotation != current.rotation) {
-        body.Object().SetRotation(glm::slerp(previous.rotation, current.rotation, fraction));
+        body.Object().SetRotation(Slerp(previous.rotation, current.rotation, fraction));
     }
     shown = ObjectPose();
     // Under a parent, what is read back differs by rounding; a body at rest must not be shown over and over.

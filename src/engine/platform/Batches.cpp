@@ -58,6 +58,20 @@ void Batches::Fill(const DrawList& list) {
     }
     std::ranges::sort(order);
     for (const auto& [distance, index] : order) Add(list.solids[index], list);
+    SortFarToNear(silhouettes, list.viewpoint.position);
+}
+
+void Batches::SortFarToNear(Batch& batch, const Vec3& eye) {
+    // Nothing hides one part of a silhouette behind another, so the nearer triangles go last.
+    std::vector<std::pair<float, std::size_t>> order;
+    for (std::size_t i = 0; i + 2 < batch.size(); i += 3) {
+        const Vec3 middle = (batch[i].position + batch[i + 1].position + batch[i + 2].position) / 3.0f;
+        order.emplace_back(-DistanceSquared(middle, eye), i);
+    }
+    std::ranges::sort(order);
+    sorted.clear();
+    for (const auto& [distance, first] : order) sorted.insert(sorted.end(), &batch[first], &batch[first] + 3);
+    batch.swap(sorted);
 }
 
 void Batches::Add(const DrawList::Solid& solid, const DrawList& list) {
@@ -107,7 +121,9 @@ void Batches::Add(const DrawList::Solid& solid, const DrawList& list) {
             Push(batch, corners, normal, ToPixel(color));
         }
         if (look.outline.a > 0) Push(outlines, corners, kUnlit, ToPixel(Channels(look.outline)));
-        if (look.silhouette.a > 0) Push(silhouettes, corners, kUnlit, ToPixel(Channels(look.silhouette)));
+        if (look.silhouette.a > 0) {
+            Push(silhouettes, corners, normal, ToPixel(Coated(color, look.silhouette, look.silhouette.a)));
+        }
     }
 }
 

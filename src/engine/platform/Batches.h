@@ -26,6 +26,7 @@ public:
     /// Opaque too, but drawn over their own outlines and silhouettes.
     Batch marked;
     Batch outlines;
+    /// Far to near, and shaded like the solids.
     Batch silhouettes;
     Batch ghosts;
     Batch translucent;
@@ -33,7 +34,10 @@ public:
     std::vector<std::uint32_t> shadowIndices;
 
 private:
+    void SortFarToNear(Batch& batch, const Vec3& eye);
+
     std::vector<Vec3> placed;  ///< The points of the solid in hand.
+    Batch sorted;
 };
 
 }  // namespace engine

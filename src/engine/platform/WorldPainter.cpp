@@ -24,8 +24,8 @@ constexpr float kHighestReceiver = 6;
 /// All movement of the water repeats after this many seconds.
 constexpr double kWaterPeriod = 20;
 /// Only what lies this many metres in front of a figure brings out its silhouette; grass at its feet does
-/// not.
-constexpr float kSilhouetteGap = 0.9f;
+/// not, but a canopy just over its head does.
+constexpr float kSilhouetteGap = 0.45f;
 
 enum TextureUnit { kShadowUnit = 1, kGroundUnit, kPaintUnit };
 
@@ -74,6 +74,7 @@ void WorldPainter::Draw(const DrawList& list, const gl::Target& target) {
     UseLit(solidProgram, list);
     DrawBatch(batches.opaque);
     if (list.terrain) DrawTerrain(list);
+    DrawSilhouettes(list);
     DrawMarks(list);
     gl::Begin({});
     solidProgram.Use();
@@ -174,15 +175,21 @@ void WorldPainter::DrawMarks(const DrawList& list) {
     const int copies = std::clamp(Truncate(3 * list.outlineWidth), 8, 40);
     flatProgram.Set("turnPerCopy", 2 * kPi / static_cast<float>(copies));
 
-    gl::Begin({.depth = Depth::Farther, .writesDepth = false});
-    flatProgram.Set("spread", Vec2());
-    flatProgram.Set("forward", kSilhouetteGap);
-    DrawBatch(batches.silhouettes);
-
     gl::Begin({.writesDepth = false});
     flatProgram.Set("spread", 2 * list.outlineWidth / list.viewpoint.size);
     flatProgram.Set("forward", 0.0f);
     DrawBatch(batches.outlines, copies);
+}
+
+void WorldPainter::DrawSilhouettes(const DrawList& list) {
+    if (batches.silhouettes.empty()) return;
+    // Shaded like the rest, so that a figure behind a tree still reads as one and not as a hole.
+    UseLit(solidProgram, list);
+    solidProgram.Set("eye", list.viewpoint.position);
+    solidProgram.Set("forward", kSilhouetteGap);
+    gl::Begin({.depth = Depth::Farther, .writesDepth = false});
+    DrawBatch(batches.silhouettes);
+    solidProgram.Set("forward", 0.0f);
 }
 
 void WorldPainter::UseLit(const gl::Program& program, const DrawList& list) const {

@@ -31,6 +31,7 @@ private:
     void DrawShadows(const DrawList& list);
     void LoadTerrain(const Terrain& terrain);
     void DrawTerrain(const DrawList& list);
+    void DrawSilhouettes(const DrawList& list);
     void DrawMarks(const DrawList& list);
     void UseLit(const gl::Program& program, const DrawList& list) const;
     void DrawBatch(const Batches::Batch& batch, int copies = 1);

@@ -19,16 +19,18 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normal;
 layout(location = 2) in vec4 color;
 uniform mat4 toScreen, toSun;
-uniform vec3 sunDirection, sun, ambient;
+uniform vec3 sunDirection, sun, ambient, eye;
 uniform vec2 fogRange;
 uniform float shadowTexel;  // Metres.
+uniform float forward;      // Metres towards the eye that the surface is drawn, for silhouettes.
 flat out vec4 inShade;
 flat out vec3 fromSun;
 out vec4 shadowAndFog;
 out vec2 place;
 
 void main() {
-    gl_Position = toScreen * vec4(position, 1.0);
+    vec3 drawn = forward > 0.0 ? position + normalize(eye - position) * forward : position;
+    gl_Position = toScreen * vec4(drawn, 1.0);
     place = position.xz;
 
     float facing = -dot(normal.xyz, sunDirection);
@@ -141,7 +143,7 @@ void main() {
 }
 )";
 
-/// One colour, for outlines and silhouettes. Copies are spread over a circle on the screen.
+/// One colour, for outlines. Copies are spread over a circle on the screen.
 inline constexpr std::string_view kFlatVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec4 color;

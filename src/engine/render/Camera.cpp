@@ -76,8 +76,8 @@ Camera* Camera::Main() {
 
 Viewpoint Camera::View() const {
     const Vec2 size = Screen::Size();
-    const float slope = std::tan(glm::radians(fieldOfView) / 2) * size.y / std::min(size.x, size.y);
-    return {Object().Position() + Tremble(), Object().Rotation(), glm::degrees(2 * std::atan(slope)), size};
+    const float slope = Tan(glm::radians(fieldOfView) / 2) * size.y / std::min(size.x, size.y);
+    return {Object().Position() + Tremble(), Object().Rotation(), glm::degrees(2 * Atan(slope)), size};
 }
 
 void Camera::Shake(float metres, float seconds) {
@@ -116,7 +116,7 @@ void Camera::Move() {
     blendLeft = std::max(blendLeft - Clock::DeltaTime(), 0.0f);
     const float behind = blendLeft > 0 ? glm::smoothstep(0.0f, blendTime, blendLeft) : 0;
     Object().SetPosition(goal.Position() + blendOffset * behind);
-    Object().SetRotation(glm::slerp(goal.Rotation(), blendRotation, behind));
+    Object().SetRotation(Slerp(goal.Rotation(), blendRotation, behind));
 }
 
 }  // namespace engine

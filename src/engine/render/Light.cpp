@@ -82,8 +82,8 @@ void Light::Describe(Schema<Light>& schema) {
 Vec3 Light::Direction() const {
     Vec3 direction = Object().Forward();
     if (rest) direction = Normalized(*rest * kForward + direction * std::sin(glm::radians(sway)));
-    const float elevation = std::max(std::asin(Clamp01(-direction.y)), glm::radians(minElevation));
-    return Euler({glm::degrees(elevation), glm::degrees(std::atan2(direction.x, direction.z)), 0}) * kForward;
+    const float elevation = std::max(Asin(Clamp01(-direction.y)), glm::radians(minElevation));
+    return Euler({glm::degrees(elevation), glm::degrees(Atan2(direction.x, direction.z)), 0}) * kForward;
 }
 
 void Light::OnEnable() {

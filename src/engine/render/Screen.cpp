@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr Vec2 kPhoneDp{360, 640};
+/// A screen on its side is taken as this many dp tall: an upright panel still fits it, and a button
+/// keeps two thirds of the size that it has on the same screen upright.
+constexpr float kLandscapeDp = 480;
 
 struct ScreenState {
     Vec2 size = Screen::kDefaultSize;
@@ -25,7 +28,9 @@ Rect Screen::SafeArea() {
 }
 
 float Screen::PixelsPerDp() {
-    const Vec2 fit = Size() / kPhoneDp;
+    const Vec2 size = Size();
+    if (size.x > size.y) return std::min(size.x / kPhoneDp.y, size.y / kLandscapeDp);
+    const Vec2 fit = size / kPhoneDp;
     return std::min(fit.x, fit.y);
 }
 

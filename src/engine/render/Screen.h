@@ -12,7 +12,8 @@ public:
     static Vec2 Size();
     /// The part that no notch or system bar covers.
     static Rect SafeArea();
-    /// Pixels to the density-independent pixel: the largest phone of 360 x 640 dp that fits the screen.
+    /// Pixels to the density-independent pixel: the largest phone of 360 x 640 dp that fits the screen
+    /// upright, or, on a screen wider than tall, 480 dp tall.
     static float PixelsPerDp();
 
     /// The whole of the new size is safe until `SetSafeArea` says otherwise.

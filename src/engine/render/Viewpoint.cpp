@@ -11,7 +11,7 @@ namespace {
 
 /// Pixels to the metre, one metre ahead.
 float FocalLength(const Viewpoint& viewpoint) {
-    return viewpoint.size.y / (2 * std::tan(glm::radians(viewpoint.fieldOfView) / 2));
+    return viewpoint.size.y / (2 * Tan(glm::radians(viewpoint.fieldOfView) / 2));
 }
 
 /// Keeps points beside the viewpoint from dividing by zero.

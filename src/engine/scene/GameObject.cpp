@@ -143,6 +143,18 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     return Extract(std::exchange(parent, nullptr)->children, *this);
 }
 
+void GameObject::SetSiblingIndex(std::size_t index) {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    const auto here = std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get);
+    const auto there = siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
+    if (here < there) {
+        std::rotate(here, here + 1, there + 1);
+    } else {
+        std::rotate(there, here, here + 1);
+    }
+}
+
 std::vector<GameObject*> GameObject::Children() const {
     std::vector<GameObject*> copy(children.size());
     std::ranges::transform(children, copy.begin(), &std::unique_ptr<GameObject>::get);

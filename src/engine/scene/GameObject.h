@@ -55,6 +55,8 @@ public:
     GameObject* Parent() const { return parent && parent->parent ? parent : nullptr; }
     /// Keeps the pose in the world. With null it becomes a root of its scene.
     void SetParent(GameObject* newParent);
+    /// Moves it to that place among its parent's children, which are drawn and laid out in order.
+    void SetSiblingIndex(std::size_t index);
     /// A copy, so that the hierarchy may change while it is walked.
     std::vector<GameObject*> Children() const;
     std::size_t ChildCount() const { return children.size(); }

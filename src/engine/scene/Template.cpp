@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Text.h"
+#include "engine/data/LateChecks.h"
 #include "engine/data/Types.h"
 #include "engine/scene/Expand.h"
 #include "engine/scene/Layers.h"
@@ -182,9 +183,11 @@ std::vector<Component*> Template::Build(GameObject& root) const {
 
 GameObject& Template::Spawn(GameObject* parent, const std::function<void(GameObject&)>& place) const {
     GameObject& root = (parent ? *parent : Slot<World>().ActiveScene()).AddChild(plan->objects.front().name);
+    LateChecks::Gathering checks;
     const std::vector<Component*> components = Build(root);
     place(root);
     for (Component* component : components) component->Run(&Component::Prepare);
+    checks.Run();
     root.RefreshActive();
     return root;
 }
@@ -203,7 +206,9 @@ GameObject& Template::Instantiate(Vec3 position, Quat rotation, GameObject* pare
 void Template::Populate(GameObject& scene) const {
     if (!plan->objects.front().parts.empty())
         throw DataError("the scene {} has components at its top", Name());
+    LateChecks::Gathering checks;
     for (Component* component : Build(scene)) component->Run(&Component::Prepare);
+    checks.Run();
 
     // Every root is active before the first one wakes, so that it can find the others.
     std::vector<GameObject*> flipped;
@@ -214,6 +219,8 @@ void Template::Populate(GameObject& scene) const {
 const GameObject& Template::Specimen() const {
     if (!specimen) {
         specimen.reset(new GameObject(plan->objects.front().name, false));
+        // A specimen is never woken, so its data is checked only where it is instantiated.
+        const LateChecks::Gathering unchecked;
         Build(*specimen);
     }
     return *specimen;

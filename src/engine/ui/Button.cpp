@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kPressDepth = 0.08f;
 constexpr float kReboundTime = 0.22f;
+constexpr float kShakeTime = 0.35f;
+constexpr float kShakeUnits = 7;
 
 struct TouchRouting {
     bool installed = false;
@@ -23,6 +25,7 @@ struct TouchRouting {
 void Button::Describe(Schema<Button>& schema) {
     schema.Field("interactable", &Button::interactable);
     schema.Field("OnClick", &Button::onClick);
+    schema.Field("OnRefused", &Button::onRefused);
     schema.Method("Interactable", &Button::Interactable);
 }
 
@@ -31,7 +34,7 @@ void Button::RouteTouches() {
     Touch::SetUiTest([](Vec2 pixel) { return Canvas::HitTest(pixel).taken; });
     Touch::ObserveFingerDown().Subscribe(Lifespan::OfRuntime(), [](const Finger& finger) {
         Button* button = finger.startedOverUi ? Canvas::HitTest(finger.position).button : nullptr;
-        if (button && button->interactable && !button->press.Alive()) button->Follow(finger.id);
+        if (button && !button->press.Alive()) button->Follow(finger.id);
     });
 }
 
@@ -54,6 +57,10 @@ void Button::OnDisable() {
 
 void Button::Style(Brush& brush) const {
     if (!interactable) brush.grey = 1;
+    if (refusedAt) {
+        const float t = static_cast<float>(Clock::RealTime() - *refusedAt) / kShakeTime;
+        if (t < 1) brush.origin.x += kShakeUnits * brush.scale * (1 - t) * std::sin(6 * kPi * t);
+    }
     if (pressed) {
         brush.Zoom(1 - kPressDepth);
     } else if (releasedAt) {
@@ -69,14 +76,21 @@ void Button::Follow(int finger) {
         press.Dispose();
         SetPressed(false);
     };
-    Touch::ObserveFingerUpdate().Filter(ours).Subscribe(
-        span, [this](const Finger& touch) { SetPressed(TouchRect().Contains(touch.position)); });
+    Touch::ObserveFingerUpdate().Filter(ours).Subscribe(span, [this](const Finger& touch) {
+        SetPressed(interactable && TouchRect().Contains(touch.position));
+    });
     Touch::ObserveFingerCancelled().Filter(ours).Subscribe(span, letGo);
     Touch::ObserveFingerUp().Filter(ours).Subscribe(span, [this, letGo](const Finger& touch) {
         letGo();
-        if (interactable && TouchRect().Contains(touch.position)) onClick.Invoke();
+        if (!TouchRect().Contains(touch.position)) return;
+        if (interactable) {
+            onClick.Invoke();
+        } else {
+            refusedAt = Clock::RealTime();
+            onRefused.Invoke();
+        }
     });
-    SetPressed(true);
+    SetPressed(interactable);
 }
 
 void Button::SetPressed(bool down) {

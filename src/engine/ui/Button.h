@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Clicks when a finger comes down and leaves on it. Its object's image and children are its look: they sink
-/// under a press, and turn grey while it is not interactable.
+/// under a press, and turn grey while it is not interactable. A tap on it then is refused: it shakes, and
+/// `OnRefused` lets the screen say why.
 class Button final : public Widget {
 public:
     static constexpr float kSmallestTargetDp = 48;
@@ -20,6 +21,7 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool on) { interactable = on; }
     Stream<> ObserveClick() const { return onClick.Observe().AsUnit(); }
+    Stream<> ObserveRefused() const { return onRefused.Observe().AsUnit(); }
 
     /// The pixels that answer a press: `ScreenRect`, grown to the smallest target.
     Rect TouchRect() const;
@@ -35,10 +37,12 @@ private:
 
     bool interactable = true;
     Event<> onClick;
+    Event<> onRefused;
 
     Subscription press;
     bool pressed = false;
     std::optional<double> releasedAt;
+    std::optional<double> refusedAt;
 };
 
 }  // namespace engine

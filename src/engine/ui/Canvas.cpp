@@ -120,7 +120,19 @@ std::optional<Vec3> Canvas::Pin() const {
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
     const Vec3 pin = camera->WorldToScreen(Object().Position());
-    return pin.z > 0 ? std::optional(pin) : std::nullopt;
+    if (pin.z <= 0) return std::nullopt;
+
+    // Whole or not at all: over an object on the screen it moves in as far as it must, and over one off the
+    // screen it is left out as soon as the edge would cut it.
+    const RectTransform& root = Transform();
+    root.Size();
+    const float scale = PixelsPerUnit();
+    const Rect drawn{Vec2(pin) + root.placed.position * scale, root.placed.size * scale};
+    const Rect area = Screen::SafeArea();
+    const Vec2 shift = glm::max(area.position - drawn.position, glm::min(Vec2(0), area.Max() - drawn.Max()));
+    if (shift == Vec2()) return pin;
+    if (!area.Contains(Vec2(pin))) return std::nullopt;
+    return pin + Vec3(shift, 0);
 }
 
 RectTransform::Frame Canvas::RootFrame() const {

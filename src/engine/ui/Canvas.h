@@ -8,7 +8,7 @@ class Button;
 
 /// The root of a tree of rectangles; disabling it hides the tree. A screen canvas covers the window, and is
 /// at least 540 x 960 units. A world canvas is as large as its own rectangle says, has its pivot pinned over
-/// its object, and lies under every screen canvas.
+/// its object, and lies under every screen canvas; it is never cut by the edge of the safe area.
 class Canvas final : public Widget {
 public:
     /// What a press at some place lands on.
@@ -35,7 +35,8 @@ private:
     static void Test(const RectTransform& rect, const RectTransform::Frame& outer, Probe& probe);
 
     void OnEnable() override;
-    /// The pixel that the root rectangle is placed from, and its depth; none when it is behind the camera.
+    /// The pixel that the root rectangle is placed from, and its depth; none when it is behind the camera or
+    /// would be cut.
     std::optional<Vec3> Pin() const;
     RectTransform::Frame RootFrame() const;
     void LayOut();

@@ -40,6 +40,12 @@ Vec2 Label::Measure() const {
     return Font::Measure(text, size);
 }
 
+float Label::FittedSize() const {
+    const Vec2 room = Transform().Size();
+    if (!fitted || fitted->room != room) fitted = Fit(room);
+    return fitted->size;
+}
+
 Label::Fitted Label::Fit(Vec2 room) const {
     Fitted fit{room, size};
     for (; fit.size > kSmallestSize; fit.size *= kShrinkStep) {

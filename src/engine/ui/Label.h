@@ -23,6 +23,9 @@ public:
     void SetText(std::string newText);
     Color GetColor() const { return color; }
     void SetColor(Color newColor) { color = newColor; }
+    /// The size that it was given, and the size at which it fits its rectangle now, in units.
+    float GivenSize() const { return size; }
+    float FittedSize() const;
 
 private:
     /// The size at which the text fits a rectangle of some size.

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/data/Schema.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -46,6 +47,13 @@ void Decode(const Json& json, Anchors& out) {
     }
 }
 
+void Decode(const Json& json, WidePlacement& out) {
+    json.AllowOnly({"anchor", "pivot", "position"});
+    if (const Json* anchor = json.Find("anchor")) Decode(*anchor, out.anchors.emplace());
+    if (const Json* pivot = json.Find("pivot")) out.pivot = Read<Vec2>(*pivot);
+    if (const Json* position = json.Find("position")) out.position = Read<Vec2>(*position);
+}
+
 void RectTransform::Describe(Schema<RectTransform>& schema) {
     schema.Field("anchor", &RectTransform::anchors);
     schema.Field("pivot", &RectTransform::pivot);
@@ -53,10 +61,23 @@ void RectTransform::Describe(Schema<RectTransform>& schema) {
     schema.Field("size", &RectTransform::size);
     schema.Field("margin", &RectTransform::margin);
     schema.Field("grow", &RectTransform::grow);
+    schema.Field("wide", &RectTransform::wide);
+}
+
+const WidePlacement* RectTransform::Wide() const {
+    const Vec2 screen = Screen::Size();
+    return wide && screen.x > screen.y ? &*wide : nullptr;
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+    const WidePlacement* other = Wide();
+    return other && other->position ? *other->position : position;
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 anchored) {
-    if (std::exchange(position, anchored) != anchored) Invalidate();
+    const WidePlacement* other = Wide();
+    Vec2& moved = other && other->position ? *wide->position : position;
+    if (std::exchange(moved, anchored) != anchored) Invalidate();
 }
 
 void RectTransform::SetSizeDelta(Vec2 delta) {
@@ -71,6 +92,8 @@ void RectTransform::SetWidth(float width) {
 }
 
 Anchors RectTransform::GetAnchors() const {
+    const WidePlacement* other = Wide();
+    if (other && other->anchors) return *other->anchors;
     return anchors.value_or(size ? kCenter : kFill);
 }
 
@@ -81,8 +104,10 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 Vec2 RectTransform::Pivot() const {
+    const WidePlacement* other = Wide();
+    if (other && other->pivot) return *other->pivot;
     const Anchors corners = GetAnchors();
-    return pivot.value_or((corners.min + corners.max) * 0.5f);
+    return (other && other->anchors ? std::nullopt : pivot).value_or((corners.min + corners.max) * 0.5f);
 }
 
 void RectTransform::SetIgnoreLayout(bool ignore) {
@@ -149,7 +174,7 @@ void RectTransform::PlaceIn(Vec2 parentSize) {
     const Vec2 stretched = glm::max(span + SizeDelta() - 2.0f * margin, 0.0f);
     const glm::bvec2 stretches = glm::notEqual(corners.min, corners.max);
     const Vec2 extent = glm::all(stretches) ? stretched : glm::mix(WantedSize(), stretched, stretches);
-    Place({corners.min * parentSize + (span - extent) * Pivot() + position, extent});
+    Place({corners.min * parentSize + (span - extent) * Pivot() + AnchoredPosition(), extent});
 }
 
 void RectTransform::Place(const Rect& inParent) {

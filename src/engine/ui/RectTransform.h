@@ -23,6 +23,14 @@ struct Anchors {
 };
 void Decode(const Json& json, Anchors& out);
 
+/// Where a rectangle goes instead on a screen that is wider than tall. What it leaves out stays as it is.
+struct WidePlacement {
+    std::optional<Anchors> anchors;
+    std::optional<Vec2> pivot;
+    std::optional<Vec2> position;
+};
+void Decode(const Json& json, WidePlacement& out);
+
 /// A rectangle of the interface, under a `Canvas`. Lengths are canvas units: pixels of a 540 x 960 screen,
 /// y upwards. It is scaled about its pivot by the x of its object's local scale.
 ///
@@ -30,12 +38,13 @@ void Decode(const Json& json, Anchors& out);
 ///
 /// The pivot follows the anchor unless it is given. A length of 0 fits the label or the `Layout` on the
 /// object. With neither anchor nor size it fills its parent, or fits its content when a `Layout` places it.
+/// "wide": { "anchor": …, "pivot": …, "position": … } places it otherwise on a screen wider than tall.
 class RectTransform final : public Component, public IAnchored {
 public:
     static void Describe(Schema<RectTransform>& schema);
 
     /// From the anchors to the pivot. A `Layout` on the parent overrules it.
-    Vec2 AnchoredPosition() const override { return position; }
+    Vec2 AnchoredPosition() const override;
     void SetAnchoredPosition(Vec2 anchored) override;
     /// The size; along a stretched axis, what is added to the distance between the anchors.
     Vec2 SizeDelta() const { return size.value_or(Vec2()); }
@@ -84,10 +93,14 @@ private:
     Frame Enter(const Frame& outer) const;
     void Paint(Brush brush) const;
 
+    /// The placement on a wide screen, where one is given and the screen is wide.
+    const WidePlacement* Wide() const;
+
     std::optional<Anchors> anchors;
     std::optional<Vec2> pivot;
     std::optional<Vec2> size;
     Vec2 position;
+    std::optional<WidePlacement> wide;
     Vec2 margin;        ///< Left free at both ends of a stretched axis.
     bool grow = false;  ///< Takes the room that is left in a `Layout`.
     bool ignoreLayout = false;

@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+/// Readable at 960 x 540 too.
+constexpr float kCaptionUnits = 18;
+
 Rect Square(Vec2 center, float side) {
     return {center - side / 2, Vec2(side)};
 }
@@ -22,9 +25,11 @@ Rect Square(Vec2 center, float side) {
 
 void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
     schema.Field("sprite", &WaypointMarker::sprite);
+    schema.Field("caption", &WaypointMarker::caption);
     schema.Field("color", &WaypointMarker::color);
     schema.Field("size", &WaypointMarker::size);
     schema.Field("margins", &WaypointMarker::margins);
+    schema.Field("wideMargins", &WaypointMarker::wideMargins);
 }
 
 void WaypointMarker::OnEnable() {
@@ -32,8 +37,10 @@ void WaypointMarker::OnEnable() {
 }
 
 Rect WaypointMarker::Track() const {
-    const Vec4 inset = (margins + size / 2) * Canvas::PixelsPerUnit();
     const Rect safe = Screen::SafeArea();
+    const bool wide = Screen::Size().x > Screen::Size().y;
+    const Vec4 inset =
+        ((wide ? wideMargins.value_or(margins) : margins) + size / 2) * Canvas::PixelsPerUnit();
     return {safe.position + Vec2(inset.x, inset.y), safe.size - Vec2(inset.x + inset.z, inset.y + inset.w)};
 }
 
@@ -73,7 +80,7 @@ void WaypointMarker::PaintAll(Overlay& overlay) {
 
 void WaypointMarker::Paint(Overlay& overlay, Vec2 center, Vec2 way) const {
     const float side = size * Canvas::PixelsPerUnit();
-    const float heading = glm::degrees(std::atan2(way.y, way.x));
+    const float heading = glm::degrees(Atan2(way.y, way.x));
 
     // A disc and one corner of a square make a drop; a larger one behind it is its outline.
     const auto drop = [&](float diameter, Color tint) {
@@ -86,6 +93,15 @@ void WaypointMarker::Paint(Overlay& overlay, Vec2 center, Vec2 way) const {
     drop(side, kInk);
     drop(side * 0.88f, color);
     if (sprite) overlay.Add(OverlayIcon{.rect = Square(center, side * 0.72f), .sprite = sprite.Get()});
+    if (caption.empty()) return;
+    const float em = kCaptionUnits * Canvas::PixelsPerUnit();
+    const Vec2 middle = center - way * (side * 0.5f + em * 0.75f);
+    overlay.Add(OverlayText{.rect = {middle - Vec2(2 * side, 0.6f * em), Vec2(4 * side, 1.2f * em)},
+                            .text = caption,
+                            .size = em,
+                            .outline = 0.14f * em,
+                            .outlineColor = kInk,
+                            .drop = 0.07f * em});
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/data/Asset.h"
@@ -18,6 +19,8 @@ public:
 
     const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> newSprite) { sprite = newSprite; }
+    /// A word under the icon, towards the middle of the screen, that says what lies that way.
+    void SetCaption(std::string text) { caption = std::move(text); }
 
     /// The pixel at the middle of the icon; none while it is not shown.
     std::optional<Vec2> ScreenPosition() const;
@@ -31,9 +34,12 @@ private:
     Rect Track() const;
 
     Asset<Sprite> sprite;
+    std::string caption;
     Color color{1, 0.97f, 0.9f, 1};
     float size = 48;                ///< In canvas units.
     Vec4 margins{16, 40, 16, 150};  ///< Left, bottom, right and top, from the safe area.
+    /// The same on a screen wider than tall, where the figure in the middle is nearer every edge.
+    std::optional<Vec4> wideMargins;
 };
 
 }  // namespace engine

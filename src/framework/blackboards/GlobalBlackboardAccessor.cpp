@@ -11,6 +11,10 @@ engine::Variable* BlackboardAccess::GetVariable(std::string_view name) const {
     return board ? board->Find(name) : nullptr;
 }
 
+bool BlackboardAccess::IsOfType(const engine::Variable& variable, const std::type_info& type) {
+    return variable.Type() && *variable.Type()->type == type;
+}
+
 std::unique_ptr<engine::Variable> BlackboardAccess::RemoveVariable(std::string_view name) const {
     return Blackboard().Remove(name);
 }

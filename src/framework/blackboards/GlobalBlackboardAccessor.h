@@ -17,6 +17,12 @@ class BlackboardAccess {
 public:
     /// The live variable, or null.
     engine::Variable* GetVariable(std::string_view name) const;
+    /// The live variable if it is declared of type V, or null; one that takes any value is of no type.
+    template <class V>
+    engine::Variable* GetVariable(std::string_view name) const {
+        engine::Variable* variable = GetVariable(name);
+        return variable && IsOfType(*variable, typeid(V)) ? variable : nullptr;
+    }
 
     /// A missing variable reads as V's default.
     template <class V>
@@ -43,6 +49,7 @@ protected:
     engine::GlobalBlackboard& Blackboard() const;
 
 private:
+    static bool IsOfType(const engine::Variable& variable, const std::type_info& type);
     engine::GlobalBlackboard* Lookup() const;
     engine::Variable& Set(std::string_view name, engine::Value value, const std::type_info& type) const;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/LateChecks.h"
 #include "engine/data/Schema.h"
 #include "engine/graph/Blackboard.h"
 
@@ -16,9 +17,16 @@ struct BlackboardBinding {
     engine::Variable* GetVariable() const;
     /// Throws instead.
     engine::Variable& RequireVariable() const;
+    /// Throws a `DataError` when the variable is missing, which would read as the default without a word.
+    /// Run once the instance that holds the binding stands, with its blackboards.
+    void Check() const;
+    /// The variables of the blackboard `copy` are written from those of the same names in `source`, so a
+    /// binding may name one that `source` has before it is written.
+    static void DeclareCopies(std::string copy, std::string source);
 
     std::string blackboard;
     std::string variable;
+    std::string place;  ///< Where the data names it, as "file:line".
 };
 
 template <class T>
@@ -42,7 +50,11 @@ public:
             HybridVariable bound;
             bound.useBlackboard = true;
             bound.blackboardVariable = {BlackboardBinding::Read(json)};
-            return engine::Constant(std::move(bound));
+            return [bound = std::move(bound)](void* out, const engine::Links&) {
+                *static_cast<HybridVariable*>(out) = bound;
+                engine::LateChecks::Add([binding = static_cast<const BlackboardBinding&>(
+                                             bound.blackboardVariable)] { binding.Check(); });
+            };
         }
         return [fill = engine::Compile<T>(json, scope)](void* out, const engine::Links& links) {
             *static_cast<HybridVariable*>(out) = HybridVariable(engine::Make<T>(fill, links));

@@ -16,6 +16,13 @@ void SaveLoadPersistentBlackboard::Describe(engine::Schema<SaveLoadPersistentBla
     schema.Field("onLoadFailed", &SaveLoadPersistentBlackboard::onLoadFailed);
 }
 
+bool SaveLoadPersistentBlackboard::SaveNow() {
+    const auto& instance = engine::Slot<engine::Handle<SaveLoadPersistentBlackboard>>();
+    if (!instance) return false;
+    instance->Save();
+    return true;
+}
+
 void SaveLoadPersistentBlackboard::Prepare() {
     defaultData =
         GlobalBlackboardExtensions::GetVariablesJson(Object().RequireComponent<engine::GlobalBlackboard>());

@@ -13,6 +13,9 @@ class SaveLoadPersistentBlackboard final : public engine::Component {
 public:
     static void Describe(engine::Schema<SaveLoadPersistentBlackboard>& schema);
 
+    /// Saves the blackboard as its save signal would; false when no copy is alive.
+    static bool SaveNow();
+
 private:
     void Prepare() override;
     void Awake() override;

@@ -22,7 +22,7 @@ float Discriminant(float height, float distance, float gravity, float speed) {
 
 /// `root` is the discriminant's, with either sign.
 float Elevation(float root, float distance, float gravity, float speed) {
-    return std::atan2(Squared(speed) + root, std::abs(distance * gravity));
+    return Atan2(Squared(speed) + root, std::abs(distance * gravity));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void ProjectileHelper::UpdateProjectile(Vec3& position, Vec3& velocity, float gr
 
 float ProjectileHelper::ComputeGravityToReachTargetWithSpeedAndElevation(float distance, float height,
                                                                          float elevation, float speed) {
-    return 2 * Squared(std::cos(elevation) * speed / distance) * (height - distance * std::tan(elevation));
+    return 2 * Squared(std::cos(elevation) * speed / distance) * (height - distance * Tan(elevation));
 }
 
 std::optional<float> ProjectileHelper::ComputeSpeedToReachTargetWithElevation(Vec3 start, Vec3 target,
@@ -92,7 +92,7 @@ std::optional<float> ProjectileHelper::ComputeSpeedToReachTargetWithElevation(Ve
         if (distance > 0) return std::nullopt;
         return height <= 0 ? 0 : std::sqrt(-2 * gravity * height);
     }
-    const float drop = height - distance * std::tan(elevation);
+    const float drop = height - distance * Tan(elevation);
     if (drop >= 0) return std::nullopt;
     return std::sqrt(gravity * Squared(distance) / (2 * Squared(std::cos(elevation)) * drop));
 }
@@ -100,7 +100,7 @@ std::optional<float> ProjectileHelper::ComputeSpeedToReachTargetWithElevation(Ve
 std::optional<float> ProjectileHelper::ComputeSpeedToReachFlatRangeWithElevation(float elevation, float range,
                                                                                  float gravity) {
     if (elevation <= 0) return std::nullopt;
-    const float squaredLevelSpeed = range * gravity / (-2 * std::tan(elevation));
+    const float squaredLevelSpeed = range * gravity / (-2 * Tan(elevation));
     if (squaredLevelSpeed < 0) return std::nullopt;
     return std::sqrt(squaredLevelSpeed) / std::cos(elevation);
 }

@@ -14,10 +14,15 @@ using engine::Json;
 
 namespace {
 
-/// Only the long form, so that an object with anything else in it does not pass for a price of nothing.
+/// Only the long form, so that an object with anything else in it does not pass for a price of nothing. A
+/// kind the game lacks, or an amount that is not above 0, could make a price that no stock can ever pay,
+/// or one that pays the player: the element is faulty, and the built-in price stands.
 RequirementPairCollection ReadCost(const Json& cost) {
     for (const Json& pair : cost.At("RequirementPairs").AsArray()) {
-        if (pair.At("ResourceKey").AsString().empty()) pair.Fail("\"ResourceKey\" is empty");
+        const std::string& key = pair.At("ResourceKey").AsString();
+        if (!gathering::Resource::IsKind(key)) pair.Fail("\"{}\" is not a kind of resource", key);
+        const int amount = engine::Read(pair, "Amount", 0);
+        if (amount <= 0) pair.Fail("the amount of \"{}\" is {}, not above 0", key, amount);
     }
     return engine::Read<RequirementPairCollection>(cost);
 }

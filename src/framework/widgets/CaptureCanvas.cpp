@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/blackboards/Persistents.h"
+#include "framework/blackboards/SaveLoadPersistentBlackboard.h"
 #include "framework/zoning/Zoning.h"
 
 namespace framework {
@@ -66,6 +67,8 @@ void CaptureCanvas::CreateLevelButtons() {
 
 void CaptureCanvas::RestartOn(int levelIndex) {
     Persistents::Instance().SetVariableValue("CurrentLevelIndex", levelIndex);
+    // "Game" restores the kept values first thing, so the choice must be among them.
+    SaveLoadPersistentBlackboard::SaveNow();
     engine::Scenes::Load("Game", engine::LoadMode::Single);
     OpenPanel(kButtons);
     if (resetGameState) resetGameState->RaiseFrom(Object());

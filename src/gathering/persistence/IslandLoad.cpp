@@ -40,16 +40,22 @@ void SaveIsland() {
     if (engine::Slot<IslandWatch>().restored != Persistency::LevelPrefix()) return;
 
     engine::Log::Info("[Persistency] - Saving  {}", Persistency::LevelPrefix());
-    Player::Instance().SaveResources(Persistency::PlayerResource);
-    ServantPersister::Instance().Save(Persistency::ServantsKey());
-    const MainPlayerCharacter& figure = MainPlayerCharacter::Instance();
-    Persistency::Save(Persistency::MainPlayerCharPosition(), figure.Object().Position());
-    Persistency::Save(Persistency::MainPlayerCharHealth, figure.CurrentHealth());
-
-    const auto* timer =
-        framework::TempVars::Instance().GetVariableValue<agents::EnemyWaveTimer*>("CurrentEnemyWaveTimer");
-    if (timer && !timer->IsDummyTimer())
-        Persistency::Save(Persistency::CurrentEnemyWaveTimer, timer->remaining.Get());
+    // Each step on its own, as in the load: one fault must not cost the others their save.
+    engine::Guard(nullptr, [] { Player::Instance().SaveResources(Persistency::PlayerResource); });
+    engine::Guard(nullptr, [] { ServantPersister::Instance().Save(Persistency::ServantsKey()); });
+    engine::Guard(nullptr, [] {
+        const MainPlayerCharacter& figure = MainPlayerCharacter::Instance();
+        Persistency::Save(Persistency::MainPlayerCharPosition(), figure.Object().Position());
+    });
+    engine::Guard(nullptr, [] {
+        Persistency::Save(Persistency::MainPlayerCharHealth, MainPlayerCharacter::Instance().CurrentHealth());
+    });
+    engine::Guard(nullptr, [] {
+        const auto* timer = framework::TempVars::Instance().GetVariableValue<agents::EnemyWaveTimer*>(
+            "CurrentEnemyWaveTimer");
+        if (timer && !timer->IsDummyTimer())
+            Persistency::Save(Persistency::CurrentEnemyWaveTimer, timer->remaining.Get());
+    });
 }
 
 void OnSceneLoaded(const engine::SceneLoad& scene) {

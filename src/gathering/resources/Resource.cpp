@@ -1,5 +1,6 @@
 #include "gathering/resources/Resource.h"
 
+#include "engine/data/Assets.h"
 #include "engine/data/Schema.h"
 
 namespace gathering {
@@ -14,6 +15,11 @@ void IResource::Describe(engine::Schema<IResource>& schema) {
 
 void Resource::Describe(engine::Schema<Resource>& schema) {
     schema.Base<IResource>();
+}
+
+bool Resource::IsKind(std::string_view key) {
+    const engine::Json* kinds = engine::Assets::Find("resources");
+    return !key.empty() && kinds && kinds->IsObject() && kinds->Find(key);
 }
 
 std::string Resource::ToString() const {

@@ -53,6 +53,8 @@ public:
 
     static Resource Create(ResourceKey key) { return Resource(std::move(key)); }
     static Resource Create(std::string key) { return Create(ResourceKey(std::move(key))); }
+    /// Whether the game has a kind of that key: an asset "resources/<key>".
+    static bool IsKind(std::string_view key);
 
     void SetAmount(int newAmount) override { amount.Set(newAmount); }
     int CurrentAmount() const override { return amount.Get(); }

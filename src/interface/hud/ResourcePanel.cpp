@@ -66,6 +66,8 @@ engine::RectTransform& PlayerResourcesPanel::CreateSlidingResource(engine::Vec2 
                                                                    const gathering::IResource& resource,
                                                                    engine::Vec3 scale) {
     auto& image = slidingResourceTemplate->Instantiate(&Object()).RequireComponent<engine::Image>();
+    // Beneath the entries, so that it never hides a number; it slips under its own on arrival.
+    image.Object().SetSiblingIndex(0);
     image.SetSprite(resourceIconsRepository->GetIcon(resource));
     image.Object().SetLocalScale(scale * kUnitsPerMetre);
 

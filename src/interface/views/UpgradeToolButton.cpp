@@ -12,6 +12,7 @@
 #include "gathering/characters/Tool.h"
 #include "gathering/influence/BuildingInfluencers.h"
 #include "interface/hud/ResourceIcons.h"
+#include "interface/views/Refusal.h"
 
 namespace interface {
 
@@ -35,6 +36,11 @@ void UpgradeToolButton::Describe(engine::Schema<UpgradeToolButton>& schema) {
 
 void UpgradeToolButton::Awake() {
     upgradeButton->ObserveClick().Subscribe(Lifetime(), [this] { Upgrade(); });
+    upgradeButton->ObserveRefused().Subscribe(Lifetime(), [this] {
+        ExplainRefusal([this] {
+            if (influencer) influencer->CanInfluence(upgrader.Get());
+        });
+    });
     Object()
         .ObserveEnabled()
         .SkipUntil(framework::GameStateObservables::Instance().ObserveGameStart())

@@ -13,6 +13,7 @@
 #include "gathering/influence/Refusals.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
+#include "interface/views/Refusal.h"
 
 namespace interface {
 
@@ -32,6 +33,12 @@ void UpgradeView::Awake() {
     if (!nearest) throw engine::Error("there is no View on this object or above it");
     view = nearest->Object();
     nearest->ObserveShown().Subscribe(Lifetime(), [this] { OnShown(); });
+    upgradeButton->ObserveRefused().Subscribe(Lifetime(), [this] {
+        ExplainRefusal([this] {
+            FetchInfluencer();
+            influencer->CanInfluence(building.Get());
+        });
+    });
 }
 
 void UpgradeView::OnShown() {

@@ -81,9 +81,13 @@ TEST_F(GuidanceTest, ATargetThatIsDestroyedTakesBothArrowsWithIt) {
                         place));
         Step(12);
         EXPECT_NE(Arrows(), "");
+        log.clear();
         Find("Berry").DestroyNow();
         Step(11);
         EXPECT_EQ(Arrows(), "");
+        EXPECT_EQ(AimedAt(), nullptr);
+        Step(30);
+        EXPECT_EQ(std::ranges::count(log, "[PlayerTargetIndicator] Hiding"), 1) << place;
     }
 }
 

@@ -75,8 +75,12 @@ TEST_F(EnemyWaveTest, ABuildingSetsOffItsWaveWhenItIsComplete) {
            Wave("Raid", 1, R"({ "type": "BuildingTrigger", "building": "Gate", "delay": 2 })"));
     LoadAndStart();
     RunFor(4);
+    EXPECT_EQ(Countdown(), nullptr);
+    EXPECT_EQ(Active(), nullptr);
     SiteOf("Gate").Complete();
     EXPECT_NEAR(SecondsUntil(Countdown), 2, 0.1f);
+    EXPECT_NEAR(SecondsUntil(Active), 5, 0.1f);
+    EXPECT_EQ(Active(), &Get<EnemyWave>("Raid"));
 }
 
 TEST_F(EnemyWaveTest, ASavedCountdownIsResumedOnceAndNeverBelowTheMinimum) {

@@ -125,9 +125,11 @@ TEST_F(AnimatorTest, MisspeltNamesAreFaults) {
 
 TEST_F(AnimatorTest, ShippedRigsHaveTheLimbsOfTheirClips) {
     for (const char* rig : {"player", "woodcutter", "stonecutter", "soldier", "deer", "wolf"}) {
-        LoadAsset<Template>(std::string("templates/figures/") + rig)->Instantiate();
+        GameObject& figure = LoadAsset<Template>(std::string("templates/figures/") + rig)->Instantiate();
+        EXPECT_NE(figure.GetComponentInChildren<Animator>(), nullptr) << rig;
+        Step();
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << rig;
     }
-    Step();
 }
 
 }  // namespace

@@ -15,8 +15,12 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
         {"name": "Land", "components": [{"type": "Island", "shores": [{"radius": 10}],
             "style": {"grass": "#00c000", "grassLight": "#00c000", "shallows": "#0000ff", "sea": "#0000ff"}}]},
         {"name": "Block", "model": {"shape": "box", "size": 4, "color": "#ff0000"}},
-        {"name": "Hero", "position": [0, 0, 3], "components": [{"type": "RendererGroup", "silhouette": "#ff00ff"}],
-         "children": [{"name": "Body", "model": {"shape": "box"}}]})");
+        {"name": "Hero", "position": [0, 0, 3], "components": [{"type": "RendererGroup", "silhouette": ["#0000ff", 0.5]}],
+         "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}}]},
+        {"name": "Other", "position": [5, 0, 0], "components": [{"type": "RendererGroup", "silhouette": ["#0000ff", 0.5]}],
+         "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}}]},
+        {"name": "Leaf", "position": [4.94, 1.53, -0.45], "components": [{"type": "MeshRenderer", "castsShadow": false,
+         "model": {"shape": "box", "size": 0.25, "color": "#ff0000"}}]})");
     Screen::Resize({270, 480});
     Overlay::AddPainter([](Overlay& overlay) {
         overlay.Add(OverlayBox{.rect = {{10, 10}, {100, 20}}, .fill = 0.5f});
@@ -29,11 +33,20 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
         const glm::ivec2 pixel = Camera::Main()->WorldToScreen(point);
         return glm::ivec3(picture.At(pixel.x, pixel.y));
     };
-    EXPECT_GT(at({0, 4, -1}).r, 220) << "the block";
+    EXPECT_GT(at({-1.5f, 4, -1}).r, 220) << "the block";
     EXPECT_GT(at({0, 0, -15}).b, 220) << "the sea";
     EXPECT_NEAR(at({-4, 0, 0}).g, 0xc0, 25) << "grass in the sun";
     EXPECT_LT(at({4, 0, 0}).g, at({-4, 0, 0}).g - 25) << "the block's shadow";
-    EXPECT_EQ(at({0, 0.5f, 3}), glm::ivec3(255, 0, 255)) << "the hidden figure";
+    // The hidden figure shows through in its own colours and shading, coated blue.
+    const glm::ivec3 top = at({-0.3f, 1, 3});
+    const glm::ivec3 front = at({-0.3f, 0.7f, 2.5f});
+    for (const glm::ivec3& face : {top, front}) {
+        EXPECT_GT(face.g, 60) << "the figure's green";
+        EXPECT_GT(face.b, 60) << "the coat";
+        EXPECT_LT(face.r, 60) << "the block";
+    }
+    EXPECT_GT(glm::abs(top - front).g, 8) << "a flat shape";
+    EXPECT_LT(at({5, 1, 0}).r, 60) << "a leaf just over the figure's head hides it";
     EXPECT_EQ(picture.At(30, 20), Pixel(255));
     EXPECT_NE(picture.At(90, 20), Pixel(255));
     EXPECT_LT(offscreen.DrawCalls(), 20);

@@ -72,6 +72,7 @@ TEST_F(RemoteConfigTest, BadAnswersFailOrFallBackOnTheCache) {
         {"partial", [&] { server.ServeRaw("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n" + other); }},
         {"end of input", [&] { server.Serve(R"({"Price": 9)"); }},
         {"an object", [&] { server.Serve("[]"); }},
+        {"\\xff", [&] { server.Serve("{\"Price\": \xff}"); }},  // told escaped, not raw
         {"too deeply", [&] { server.Serve(R"({"Price":)" + std::string(100'000, '[')); }},
         {"4 MiB", [&] { server.Serve(other + std::string(4 << 20, ' ')); }},
     };

@@ -129,8 +129,16 @@ TEST_F(StorageTest, ADamagedSaveIsKeptAsideAndTheLastGoodCopyRestored) {
 TEST_F(StorageTest, DeletingTheSaveStartsAfresh) {
     SaveWood(1);
     Restart();
+    ASSERT_EQ(SaveStore::Load<int>("wood"), 1);
+    Restart();
+    // The spare copy is what could bring the old game back.
+    ASSERT_TRUE(fs::exists(dataFolder / "save.spare.db"));
     fs::remove(file);
     EXPECT_FALSE(SaveStore::Has("wood"));
+    Step();
+    Restart();
+    EXPECT_FALSE(SaveStore::Has("wood"));
+    EXPECT_THAT(Faults::TakeNotices(), IsEmpty());
 }
 
 TEST_F(StorageTest, AFullDiskIsToldOnceAndWritingResumes) {

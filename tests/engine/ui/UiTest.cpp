@@ -41,6 +41,8 @@ public:
     void CountClicks(const std::string& name) {
         Get<Button>(name).ObserveClick().Subscribe(Lifespan::OfRuntime(),
                                                    [this, name] { clicks.push_back(name); });
+        Get<Button>(name).ObserveRefused().Subscribe(Lifespan::OfRuntime(),
+                                                     [this, name] { clicks.push_back(name + " refused"); });
     }
 
     std::vector<std::string> clicks;
@@ -50,17 +52,21 @@ TEST_F(UiTest, AnchoredRectanglesScaleWithTheWindow) {
     AddScreen(
         R"({ "name": "Corner", "rect": { "anchor": "top-right", "position": [-10, -20], "size": [100, 50] } },
                  { "name": "Bar", "rect": { "anchor": "fill-bottom", "size": [0, 80], "margin": 20 }, "children": [
-                   { "name": "Half", "scale": 0.5, "rect": {} } ] })");
+                   { "name": "Half", "scale": 0.5, "rect": {} } ] },
+                 { "name": "Side", "rect": { "anchor": "bottom", "size": [100, 60], "wide": { "anchor": "right", "position": [-10, 0] } } })");
     EXPECT_THAT(Pixels("Corner"), ElementsAre(430, 890, 100, 50));
     EXPECT_THAT(Pixels("Half"), ElementsAre(145, 20, 250, 40));
+    EXPECT_THAT(Pixels("Side"), ElementsAre(220, 0, 100, 60));
 
     Screen::Resize({1080, 2340});
     EXPECT_THAT(Pixels("Corner"), ElementsAre(860, 2200, 200, 100));
     EXPECT_EQ(Get<RectTransform>("Corner").ScreenToLocal({860, 2200}), Vec2(-100, -50));
 
-    Screen::Resize({1920, 960});
-    EXPECT_THAT(Pixels("Corner"), ElementsAre(1810, 890, 100, 50));
-    EXPECT_THAT(Pixels("Bar"), ElementsAre(20, 0, 1880, 80));
+    // On its side, a phone is taken as 480 dp tall.
+    Screen::Resize({1920, 1080});
+    EXPECT_THAT(Pixels("Corner"), ElementsAre(1755, 975, 150, 75));
+    EXPECT_THAT(Pixels("Bar"), ElementsAre(30, 0, 1860, 120));
+    EXPECT_THAT(Pixels("Side"), ElementsAre(1755, 495, 150, 90));
 }
 
 TEST_F(UiTest, LayoutsFitTheirContentAndFollowItsChanges) {
@@ -89,7 +95,7 @@ TEST_F(UiTest, LabelsShrinkToFit) {
     EXPECT_NEAR(Font::Measure(texts[0].text, texts[0].size).x, 77, 3.5);
 }
 
-TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnIt) {
+TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnItAndRefusesWhileOff) {
     AddScreen(R"({ "name": "Buy", "rect": { "size": 100 }, "components": ["Button"] })");
     CountClicks("Buy");
     Touch::Press(1, {270, 480});
@@ -98,13 +104,17 @@ TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnIt) {
     Touch::Press(1, {270, 480});
     Touch::CancelAll();
     Step();
+    EXPECT_TRUE(clicks.empty());
     Get<Button>("Buy").SetInteractable(false);
     TapButton(*this, "Buy");
-    EXPECT_TRUE(clicks.empty());
+    Touch::Press(1, {270, 480});
+    Touch::Move(1, {270, 700});
+    Touch::Release(1);
+    EXPECT_THAT(clicks, ElementsAre("Buy refused"));
 
     Get<Button>("Buy").SetInteractable(true);
     TapButton(*this, "Buy");
-    EXPECT_THAT(clicks, ElementsAre("Buy"));
+    EXPECT_THAT(clicks, ElementsAre("Buy refused", "Buy"));
 }
 
 TEST_F(UiTest, SmallButtonsHaveFullTargetsThatYieldToNeighboursAndCovers) {
@@ -169,11 +179,25 @@ TEST_F(UiTest, WorldCanvasesArePinnedCulledAndDrawnFirstFromFarToNear) {
     const auto says = [](const char* text) { return ::testing::Field(&OverlayText::text, text); };
     ASSERT_THAT(texts, ElementsAre(says("far"), says("near"), says("screen")));
     EXPECT_LT(glm::distance(texts[1].rect.Center(), Vec2(Camera::Main()->WorldToScreen({2, 0, -3}))), 0.1f);
+
+    // At the edge, whole or not at all.
+    const auto atScreenX = [](float wanted) {
+        float x = 0;
+        while (Camera::Main()->WorldToScreen({x, 0, 8}).x < wanted) x += 0.01f;
+        return x;
+    };
+    for (const auto& [text, x] : {std::pair{"inside", 530.0f}, {"outside", 548.0f}}) {
+        Add(fmt::format(R"({{ "extends": "sign", "with": {{ "text": "{}" }}, "position": [{}, 0, 8] }})",
+                        text, atScreenX(x)));
+    }
+    const auto edge = PaintedTexts();
+    ASSERT_THAT(edge, ElementsAre(says("inside"), says("far"), says("near"), says("screen")));
+    EXPECT_NEAR(edge[0].rect.Max().x, 540, 0.5f);
 }
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
     AddCamera();
-    Add(R"({ "name": "Mark", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10 }] })");
+    Add(R"({ "name": "Mark", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "caption": "Wood" }] })");
     const auto shownAt = [](Vec3 place) {
         Find("Mark").SetPosition(place);
         return Get<WaypointMarker>("Mark").ScreenPosition();
@@ -182,6 +206,14 @@ TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
     EXPECT_NEAR(shownAt({50, 0, 0}).value().x, 510, 0.1);
     EXPECT_NEAR(shownAt({0, 0, 60}).value().y, 930, 0.1);
     EXPECT_NEAR(shownAt({0, 0, -90}).value().y, 30, 0.1);
+
+    // Its caption is on the side towards the middle, inside the screen.
+    EXPECT_NEAR(shownAt({50, 0, 0}).value().x, 510, 0.1);
+    const auto texts = PaintedTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Wood");
+    EXPECT_LT(texts[0].rect.Center().x, 510 - 20);
+    EXPECT_NEAR(texts[0].rect.Center().y, Get<WaypointMarker>("Mark").ScreenPosition()->y, 2);
 }
 
 }  // namespace

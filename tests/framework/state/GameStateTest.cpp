@@ -58,6 +58,28 @@ TEST_F(GameStateTest, SingletonsSurviveAReloadAndOtherBlackboardsAreFoundAnew) {
     EXPECT_TRUE(TempVars::Instance().GetVariableValue<bool>("Flag"));
 }
 
+TEST_F(GameStateTest, AnAccessorFindsAVariableOfTheAskedType) {
+    LoadFirst(Board("GameConfigs", R"("Speed": 5.5, "Day": 1, "Costs": { "List<int>": [1, 2] })"));
+    struct Note {
+        int day = 0;
+    };
+    GameConfigs::Instance().SetVariableValue("Loose", Note{});
+    const GameConfigs& configs = GameConfigs::Instance();
+    const std::tuple<const char*, engine::Variable*, bool> cases[] = {
+        {"Day", configs.GetVariable<int>("Day"), true},
+        {"Speed", configs.GetVariable<float>("Speed"), true},
+        {"Costs", configs.GetVariable<std::vector<int>>("Costs"), true},
+        {"Day", configs.GetVariable<float>("Day"), false},
+        {"Speed", configs.GetVariable<int>("Speed"), false},
+        {"Missing", configs.GetVariable<int>("Missing"), false},
+        {"Loose", configs.GetVariable<int>("Loose"), false},
+    };
+    for (const auto& [name, found, ofType] : cases) {
+        EXPECT_EQ(found, ofType ? configs.GetVariable(name) : nullptr) << name;
+        EXPECT_EQ(configs.HasVariable(name), std::string_view(name) != "Missing") << name;
+    }
+}
+
 TEST_F(GameStateTest, TheFirstSceneCountsTheStartAndSilencesTheLog) {
     LoadFirst(Hub());
     engine::Log::Error("too late");

@@ -1,10 +1,12 @@
 #include "engine/data/Types.h"
 #include "engine/graph/Signal.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "framework/blackboards/Persistents.h"
 #include "framework/widgets/SetupProgressBarStars.h"
 #include "framework/widgets/TiltingIndicator.h"
 #include "framework/zoning/Zoning.h"
+#include "staging/Staging.h"
 #include "support/Fingers.h"
 
 namespace framework {
@@ -35,20 +37,22 @@ struct Band final : engine::Component, IPerformancePointProvider {
 };
 
 TEST_F(WidgetsTest, CaptureCanvasAppliesZonesAndRestartsOnIslands) {
-    Define("project", R"({ "scenes": ["Game", "Level1", "Level2"] })");
-    Define("scenes/Game", R"({ "children": [{ "name": "Reloaded" }] })");
     Define("test", R"({ "Reset": {}, "zoning": { "zones": [{ "tag": "a" }, { "tag": "b" }] },
                         "button": { "rect": { "size": 80 }, "components": ["Button", "Label"] } })");
-    Add(Board("Persistents", R"("CurrentLevelIndex": 1)") + R"(, { "name": "Capture", "components": ["Canvas",
+    staging::Launch();
+    Add(R"({ "name": "Capture", "components": ["Canvas",
           { "type": "CaptureCanvas", "enabledZoneSelection": true, "enableLevelSelection": true, "zoning": "test/zoning",
             "panels": ["Buttons", "Zoning", "Levels"], "buttonTemplate": "test/button", "resetGameState": "test/Reset" }],
         "children": [{ "components": ["Layout"], "copies": [{ "name": "Buttons" }, { "name": "Zoning" }, { "name": "Levels" }] }] })");
     std::string zone;
+    std::vector<std::string> loaded;
     int islandAtReset = 0;
     const auto& always = engine::Lifespan::OfRuntime();
     engine::LoadAsset<Zoning>("test/zoning")
         ->ObserveZoneApplied()
         .Subscribe(always, [&](const Zone& applied) { zone = applied.tag; });
+    engine::Scenes::ObserveLoaded().Subscribe(
+        always, [&](const engine::SceneLoad& load) { loaded.push_back(load.name); });
     engine::LoadAsset<engine::Signal>("test/Reset")->Observe().Subscribe(always, [&] {
         islandAtReset = Persistents::Instance().GetVariableValue<int>("CurrentLevelIndex");
     });
@@ -61,10 +65,14 @@ TEST_F(WidgetsTest, CaptureCanvasAppliesZonesAndRestartsOnIslands) {
     EXPECT_THAT(ShownCaptions(Find("Capture")), ElementsAre("Zoning", "Levels"));
 
     TapButton(*this, "OpenLevels");
-    EXPECT_THAT(ShownCaptions(Find("Capture")), ElementsAre("Level 1", "Level 2"));
+    EXPECT_THAT(ShownCaptions(Find("Capture")), ElementsAre("Level 1", "Level 2", "Level 3"));
     TapButton(*this, "Levels/1");
     EXPECT_EQ(islandAtReset, 2);
-    EXPECT_NO_THROW(Find("Reloaded"));
+    staging::AwaitPlay();
+    // The game restarts from its kept values, so the choice must have been among them.
+    EXPECT_THAT(loaded, ElementsAre("Game", "Level2"));
+    EXPECT_EQ(Persistents::Instance().GetVariableValue<int>("CurrentLevelIndex"), 2);
+    EXPECT_EQ(Persistents::Instance().GetVariableValue<int>("CurrentWorld"), 2);
 }
 
 TEST_F(WidgetsTest, LevelTextFollowsItsVariable) {

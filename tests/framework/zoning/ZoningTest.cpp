@@ -49,8 +49,13 @@ TEST_F(ZoningTest, ZonesComeInTurnAndABadIndexChangesNothing) {
     EXPECT_THAT(applied, ElementsAre("Snow", "snow", "Spring"));
 
     Zoning empty;
-    empty.ApplyOrdered();
-    empty.ApplyRandom();
+    int announced = 0;
+    engine::Subscription watch;
+    empty.ObserveZoneApplied().Subscribe(watch.Begin(), [&] { ++announced; });
+    EXPECT_NO_THROW(empty.ApplyOrdered());
+    EXPECT_NO_THROW(empty.ApplyRandom());
+    EXPECT_THROW(empty.Apply(0), engine::Error);
+    EXPECT_EQ(announced, 0);
 }
 
 TEST_F(ZoningTest, AZoneSetsMaterialsAndShowsOnlyItsOwnProps) {

@@ -1,5 +1,6 @@
 #include "buildings/costs/CostBlackboards.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Faults.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -119,6 +120,18 @@ TEST_F(CharactersTest, APaidToolLevelSurvivesAnotherGameStartAndARestart) {
     EXPECT_TRUE(ToolOf("Stone Pick").IsEnabled());
     StartGame();
     EXPECT_EQ(ToolStat("Player_Axe"), 5);
+}
+
+// Read as {false, 0}, a damaged record would take away a tool that the player starts with.
+TEST_F(CharactersTest, ADamagedToolRecordLeavesTheToolAsTheSceneGivesIt) {
+    for (const char* key : {"Level1axeToolWood", "Level1pickToolStone"})
+        engine::SaveStore::Save(key, std::map<std::string, std::string>{{"Enabled", "yes"}, {"Level", "2"}});
+    Play();
+    Step(2);
+    EXPECT_TRUE(ToolOf("Axe").IsEnabled());
+    EXPECT_FALSE(ToolOf("Stone Pick").IsEnabled());
+    EXPECT_EQ(ToolOf("Axe").CurrentLevel(), 0);
+    EXPECT_THAT(engine::Faults::TakeNotices(), testing::SizeIs(2));
 }
 
 TEST_F(CharactersTest, OnlyThePlayersListedToolsHaveLevels) {

@@ -18,11 +18,15 @@ struct Journal final : engine::Component {
         schema.Method("Note", &Journal::Note);
         schema.Method("NoteObject", &Journal::NoteObject);
         schema.Method("NoteFlag", &Journal::NoteFlag);
+        schema.Method("NoteTarget", &Journal::NoteTarget);
         schema.Method("Refuse", &Journal::Refuse);
     }
     void Note(const std::string& word) { text += (text.empty() ? "" : " ") + word; }
     void NoteObject(const engine::GameObject* object) { Note(object ? object->Name() : "none"); }
     void NoteFlag(bool flag) { Note(flag ? "yes" : "no"); }
+    void NoteTarget(IInteractable* target) {
+        NoteObject(target ? &dynamic_cast<engine::Component&>(*target).Object() : nullptr);
+    }
     void Refuse() const { throw StorageIsFullException(); }
 
     std::string text;
@@ -147,19 +151,25 @@ TEST_F(InfluenceNodesTest, ACatchLetsOtherRefusalsPassAfterItsFinally) {
 TEST_F(InfluenceNodesTest, TheSmallNodesReadTheWorld) {
     PlayGraph(
         R"({ "extends": "test/tree", "position": [1, 0, 0] }, { "extends": "test/foe", "position": [3, 0, 0] },
-                 { "layer": "Ground", "position": [20, 0, 0], "components": ["BoxCollider"] })",
+                 { "layer": "Ground", "position": [20, 0, 0], "components": ["BoxCollider"] },
+                 { "name": "Stack", "extends": "test/rock", "position": [0, 0, 30],
+                   "children": [{ "name": "Empty", "extends": "test/tree" }] },
+                 { "name": "Lone", "extends": "test/tree", "position": [0, 0, -30] })",
         R"("Trier")",
         R"("sensed": { "call": "Journal.NoteObject", "args": [{ "type": "DetectedObject", "FarSensor": "." }] },
                  "under": { "call": "Journal.NoteFlag", "args": [{ "type": "IsOnGround", "position": [20, -5, 0] }] },
                  "above": { "call": "Journal.NoteFlag", "args": [{ "type": "IsOnGround", "position": [20, 80, 0] }] },
                  "beside": { "call": "Journal.NoteFlag", "args": [{ "type": "IsOnGround", "position": [0, 0, 0] }] },
-                 "usable": { "call": "Journal.NoteFlag", "args": [{ "get": "IInteractable.InteractionEnabled",
-                             "on": { "type": "GetInteractiveInteractable", "gameObject": "Tree/A" } }] },
+                 "usable": { "call": "Journal.NoteTarget", "args": [{ "type": "GetInteractiveInteractable", "gameObject": "Tree/A" }] },
+                 "passed": { "call": "Journal.NoteTarget", "args": [{ "type": "GetInteractiveInteractable", "gameObject": "Stack/Empty/A" }] },
+                 "unusable": { "call": "Journal.NoteTarget", "args": [{ "type": "GetInteractiveInteractable", "gameObject": "Lone/A" }] },
                  "wipe": { "type": "UpgradeSaveData", "fromVersion": 1, "toVersion": 1 }, "tool": { "type": "OnToolEnabled" })",
-        R"("go -> sensed -> under -> above -> beside -> usable -> wipe", "tool.Enabled -> found")");
+        R"("go -> sensed -> under -> above -> beside -> usable -> passed -> unusable -> wipe", "tool.Enabled -> found")");
     engine::Preferences::SetInt("Old", 1);
     Hero().EnableTool(Kind("Stone"));
-    EXPECT_EQ(Go(), "found Foe yes yes no yes");
+    Source("Stack/Empty").SetAmount(0);
+    Source("Lone").SetAmount(0);
+    EXPECT_EQ(Go(), "found Foe yes yes no Tree Stack none");
     EXPECT_EQ(engine::Preferences::GetInt("Old"), std::nullopt);
 }
 

@@ -24,9 +24,9 @@ struct IslandLoadTest : GatheringTest {
     }
 
     /// The island's scene is in, its saved state not yet.
-    void Launch() {
-        LoadFirst(Commons() + R"(, { "components": [{ "type": "ServantPersister",
-            "servantTemplates": ["servants/Wood", "servants/Stone"] }] })");
+    void Launch(const std::string& servantTemplates = R"("servants/Wood", "servants/Stone")") {
+        LoadFirst(Commons() + R"(, { "components": [{ "type": "ServantPersister", "servantTemplates": [)" +
+                  servantTemplates + "] }] }");
         engine::Scenes::Load("Level1", engine::LoadMode::Additive);
         Step(2);
     }
@@ -66,6 +66,20 @@ TEST_F(IslandLoadTest, ProgressComesBackHalfASecondAfterTheScene) {
     EXPECT_EQ(std::pair(loaded, Held("Wood")), std::pair(0, 0));
     FinishLoading();
     EXPECT_EQ(std::pair(loaded, Held("Coin")), std::pair(1, 3));
+    ExpectProgress();
+}
+
+TEST_F(IslandLoadTest, AnotherIslandSceneInTheWaitLoadsTheProgressOnce) {
+    Define("scenes/Level1Shore", R"({ "children": [] })");
+    Progress();
+    Relaunch();
+    const int& loaded = Count(Persistency::Loaded());
+    RunFor(0.3f);
+    engine::Scenes::Load("Level1Shore", engine::LoadMode::Additive);
+    RunFor(0.4f);
+    EXPECT_EQ(std::pair(loaded, Held("Wood")), std::pair(0, 0));
+    FinishLoading();
+    EXPECT_EQ(loaded, 1);
     ExpectProgress();
 }
 
@@ -139,6 +153,26 @@ TEST_F(IslandLoadTest, OnlyAStartedCountdownIsSaved) {
     timer->Start();
     RunFor(2);
     engine::Application::SetPaused(true);
+    EXPECT_NEAR(Persistency::Load(Persistency::CurrentEnemyWaveTimer, 0.0f), 28, 0.05f);
+}
+
+TEST_F(IslandLoadTest, AFaultySaveStepCostsTheOthersNothing) {
+    Launch(R"("servants/Wood", "test/tree")");
+    FinishLoading();
+    StartGame();
+    Give("Wood", 7);
+    Find("Hero").SetPosition({5, 0, 6});
+    Hit("Hero", 4);
+    const auto timer = std::make_shared<agents::EnemyWaveTimer>(30.0f);
+    TempVars::Instance().SetVariableValue("CurrentEnemyWaveTimer", timer);
+    timer->Start();
+    RunFor(2);
+    Persistency::TriggerSave();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("is no servant")));
+    EXPECT_EQ(Persistency::Load(Persistency::PlayerResource, Amounts()).at("Wood"), 7);
+    EXPECT_FALSE(engine::SaveStore::Has("Level1Servants"));
+    EXPECT_EQ(Persistency::Load("Level1MainPlayerCharPosition", Vec3(0)), Vec3(5, 0, 6));
+    EXPECT_EQ(Persistency::Load(Persistency::MainPlayerCharHealth, 0), 6);
     EXPECT_NEAR(Persistency::Load(Persistency::CurrentEnemyWaveTimer, 0.0f), 28, 0.05f);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scenes.h"
 #include "gathering/influence/NullInfluencer.h"
 #include "gathering/resources/PourEffect.h"
@@ -140,12 +141,16 @@ TEST_F(PouringTest, TheFirstEnabledEffectOfAKindMovesToTheBurst) {
         "particleSystem": "Emitter", "yOffset": 1 }],
       "children": [{ "name": "Emitter", "extends": "templates/effects/chips", "position": [2, 0, 0] }] })");
     Add(R"({ "name": "First", "extends": "effect" }, { "name": "Second", "extends": "effect" })");
+    // The particles in the air: the scene has nothing else to draw.
+    const auto flying = [] { return engine::DrawScenes({.position = {0, 0, -50}}).solids.size(); };
     PourEffect::Play(Kind("Wood"), {0, 0, 5}, 3, 25);
     PourEffect::Play(Kind("Stone"), {9, 9, 9}, 3, 25);
     EXPECT_EQ(Find("First/Emitter").Position(), engine::Vec3(2, 4, 5));
+    EXPECT_EQ(flying(), 10u);
     Find("First").SetActive(false);
-    PourEffect::Play(Kind("Wood"), {0, 0, 7}, 0, 1);
+    PourEffect::Play(Kind("Wood"), {0, 0, 7}, 0, 3);
     EXPECT_EQ(Find("Second/Emitter").Position(), engine::Vec3(2, 1, 7));
+    EXPECT_EQ(flying(), 3u);
 }
 
 }  // namespace
