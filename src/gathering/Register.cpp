@@ -27,6 +27,7 @@
 #include "gathering/resources/PourEffect.h"
 #include "gathering/resources/PourResources.h"
 #include "gathering/resources/PouredResource.h"
+#include "gathering/resources/ReachOffset.h"
 #include "gathering/resources/Refreshing.h"
 #include "gathering/resources/Resource.h"
 #include "gathering/resources/ResourceInstantiationPoint.h"
@@ -52,6 +53,7 @@ void RegisterResources(engine::Types& types) {
     types.Add<AssignedServants>();
     types.Add<PiecedCollectableResource>();
     types.Add<FracturedCollectableResource>();
+    types.Add<ReachOffset>();
     types.Add<Regrow>();
     types.Add<Relocate>();
     types.Add<ResourceInstantiationPoint>();

@@ -12,6 +12,7 @@
 #include "engine/data/Assets.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/CollectableTool.h"
+#include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/persistence/Persistent.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "staging/Staging.h"
@@ -153,7 +154,9 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     Get<buildings::Building>("Lumbermill").Complete();
     EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood: the servant costs coins > Tree");
     EXPECT_EQ(ObjectiveWith("Wood", 20), "Sell wood: the servant costs coins > WoodMarket");
-    EXPECT_EQ(ObjectiveWith("Food", -200), "Food has run out: pick berries > Bush");
+    EXPECT_EQ(ObjectiveWith("Food", 0), "Sell wood: the servant costs coins > WoodMarket") << "unhurt";
+    gathering::MainPlayerCharacter::Instance().SetCurrentHealth(40);
+    EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
     ObjectiveWith("Food", 200);
     EXPECT_EQ(ObjectiveWith("Coin", 50), "Hire a woodcutter at the mill > Lumbermill");
 

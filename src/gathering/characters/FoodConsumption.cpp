@@ -1,5 +1,7 @@
 #include "gathering/characters/FoodConsumption.h"
 
+#include <algorithm>
+
 #include "agents/servants/ServantBehaviour.h"
 #include "engine/reactive/Timers.h"
 #include "framework/state/GameStateObservables.h"
@@ -26,7 +28,12 @@ void FoodConsumption::Awake() {
 void FoodConsumption::Eat() const {
     const int forServants =
         engine::SaturatingMultiply(agents::ServantBehaviour::Count(), servantConsumption.Value());
-    Player::Instance().Spend(food->Key(), engine::SaturatingAdd(playerConsumption.Value(), forServants));
+    const int upkeep = engine::SaturatingAdd(playerConsumption.Value(), forServants);
+    // Only what is there is eaten: an empty larder is no debt that a later harvest, or the next island, pays
+    // off.
+    Player& stock = Player::Instance();
+    const int held = stock.GetAmount(*food);
+    if (upkeep > 0 && held > 0) stock.Spend(food->Key(), std::min(upkeep, held));
 }
 
 }  // namespace gathering

@@ -6,7 +6,7 @@
 
 namespace gathering {
 
-/// Eats from the player's stock once a second while a game runs, even when there is nothing left.
+/// Eats from the player's stock once a second while a game runs, down to nothing and never below.
 class FoodConsumption final : public engine::Component {
 public:
     static void Describe(engine::Schema<FoodConsumption>& schema);

@@ -86,7 +86,8 @@ struct GetProperInfluencer final : engine::Node {
         std::vector<Handle<IInteractable>> candidates;
         for (const auto& sensor : sensors.Get()) {
             if (!sensor) continue;
-            for (const GameObject* object : sensor->Detected()) {
+            // Nearest first, so that among equals the figure works what it stands by, not what it met first.
+            for (const GameObject* object : sensor->DetectedByDistance()) {
                 for (IInteractable* each : object->GetComponentsInParents<IInteractable>()) {
                     if (each->InteractionEnabled()) InsertByPriority(candidates, each);
                 }

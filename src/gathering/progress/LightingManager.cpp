@@ -1,5 +1,6 @@
 #include "gathering/progress/LightingManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Clock.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kHoursPerDay = 24;
 constexpr float kSunYaw = 170;
+constexpr float kShortestDay = 1;  ///< Seconds.
 
 }  // namespace
 
@@ -25,6 +27,7 @@ void LightingManager::Describe(engine::Schema<LightingManager>& schema) {
     schema.Field("DirectionalLight", &LightingManager::directionalLight);
     schema.Field("Preset", &LightingManager::preset);
     schema.Field("TimeOfDay", &LightingManager::timeOfDay);
+    schema.Field("DayLength", &LightingManager::dayLength);
     schema.Method("TimeOfDay", &LightingManager::TimeOfDay);
 }
 
@@ -34,7 +37,9 @@ void LightingManager::Start() {
 
 void LightingManager::Update() {
     if (!preset) return;
-    timeOfDay = std::fmod(timeOfDay + engine::Clock::DeltaTime(), kHoursPerDay);
+    // A length of 0 or less would stop or reverse the sun: a day lasts at least a second.
+    const float hoursPerSecond = kHoursPerDay / std::max(dayLength.Value(), kShortestDay);
+    timeOfDay = std::fmod(timeOfDay + engine::Clock::DeltaTime() * hoursPerSecond, kHoursPerDay);
     UpdateLighting(timeOfDay / kHoursPerDay);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/Asset.h"
 #include "engine/render/Light.h"
+#include "framework/blackboards/HybridVariable.h"
 
 namespace gathering {
 
@@ -15,7 +16,7 @@ public:
     engine::Gradient FogColor;
 };
 
-/// Runs the day and night over the scene's lighting, an hour in each second, whether or not a game runs.
+/// Runs the day and night over the scene's lighting, whether or not a game runs.
 class LightingManager final : public engine::Component {
 public:
     static void Describe(engine::Schema<LightingManager>& schema);
@@ -32,6 +33,8 @@ private:
     engine::Handle<engine::Light> directionalLight;  ///< Unset: the scene's first.
     engine::Asset<LightingPreset> preset;            ///< Without one, time stands still.
     float timeOfDay = 0;
+    /// Seconds for a whole day; at the default an hour passes each second.
+    framework::HybridVariable<float> dayLength{24.0f};
 };
 
 }  // namespace gathering

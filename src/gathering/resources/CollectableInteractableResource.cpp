@@ -62,6 +62,10 @@ void CollectableInteractableResource::Describe(engine::Schema<Collectable>& sche
         "GetClosestByResource", +[](const Resource& kind, engine::Vec3 position) {
             return GetClosestByResource(kind.Key(), position);
         });
+    schema.Method(
+        "GetClosestFullByResource", +[](const Resource& kind, engine::Vec3 position) {
+            return GetClosestFullByResource(kind.Key(), position);
+        });
 }
 
 void CollectableInteractableResource::Awake() {
@@ -82,6 +86,13 @@ std::vector<Collectable*> CollectableInteractableResource::GetByResource(const R
 Collectable* CollectableInteractableResource::GetClosestByResource(const ResourceKey& key,
                                                                    engine::Vec3 position) {
     return Closest(key, position, [](const Collectable&) { return 1; });
+}
+
+Collectable* CollectableInteractableResource::GetClosestFullByResource(const ResourceKey& key,
+                                                                       engine::Vec3 position) {
+    return Closest(key, position, [](const Collectable& source) {
+        return source.CurrentAmount() >= source.InitialAmount() ? 1 : 0;
+    });
 }
 
 Collectable* CollectableInteractableResource::GetClosestByResource(const ResourceKey& key,

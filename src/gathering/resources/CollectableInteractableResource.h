@@ -35,6 +35,9 @@ public:
     /// The nearest that is not empty, or null.
     static CollectableInteractableResource* GetClosestByResource(const ResourceKey& key,
                                                                  engine::Vec3 position);
+    /// The nearest that is whole again, or null: what a newcomer is best sent to.
+    static CollectableInteractableResource* GetClosestFullByResource(const ResourceKey& key,
+                                                                     engine::Vec3 position);
     /// The best one that a tool of `level` can work, or null. Other servants make a source count as farther.
     static CollectableInteractableResource* GetClosestByResource(const ResourceKey& key,
                                                                  engine::Vec3 position,

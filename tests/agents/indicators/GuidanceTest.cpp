@@ -53,6 +53,14 @@ TEST_F(GuidanceTest, ThePointersLeadFromSiteToSite) {
     Find("Hut").SetPosition({0, 0, 9});
     Step();
     EXPECT_EQ(Find("Hover").Position(), Find("Hut").Position());
+    Raise("GamePause");
+    Find("Hut").SetPosition({0, 0, 8});
+    Step(3);
+    EXPECT_EQ(Find("Hover").Position(), engine::Vec3(0, 0, 9))
+        << "the arrow keeps still while the game is paused";
+    Raise("GameUnpause");
+    Step();
+    EXPECT_EQ(Find("Hover").Position(), Find("Hut").Position());
 
     SiteOf("Gate").Activate();
     Step(31);

@@ -47,22 +47,24 @@ TEST_F(CharactersTest, TheStockHasNoFloorSaturatesAndKnowsOnlyItsKinds) {
     EXPECT_EQ(gains, 0);
 }
 
-TEST_F(CharactersTest, EveryoneEatsOnceASecondWhileAGameRuns) {
+TEST_F(CharactersTest, EveryoneEatsOnceASecondWhileAGameRunsButNeverIntoDebt) {
     Play(R"({ "components": [{ "type": "FoodConsumption", "food": "resources/Food", "playerConsumption": 2,
                                "servantConsumption": 1 }] })");
-    Give("Food", 2);
+    Give("Food", 7);
     Hire("Wood");
     Hire("Wood").SetActive(false);
     engine::GameObject& third = Hire("Stone");
     RunFor(0.9f);
-    EXPECT_EQ(Held("Food"), 2);
+    EXPECT_EQ(Held("Food"), 7);
     RunFor(0.2f);
-    EXPECT_EQ(Held("Food"), -3);
+    EXPECT_EQ(Held("Food"), 2);
     third.Destroy();
-    RunFor(1);
+    RunFor(2);
+    EXPECT_EQ(Held("Food"), 0);
+    Give("Food", 3);
     EndGame();
     RunFor(3);
-    EXPECT_EQ(Held("Food"), -7);
+    EXPECT_EQ(Held("Food"), 3);
 }
 
 TEST_F(CharactersTest, AHurtPlayerEatsToHealAsLongAsThereIsFood) {

@@ -96,6 +96,16 @@ TEST_F(InfluenceNodesTest, EachInfluencerTriesEveryUsableTargetInTheOrderOfPrior
     EXPECT_EQ(Go(), "aFoe bFoe cFoe missed");
 }
 
+TEST_F(InfluenceNodesTest, AmongEqualsTheNearestTargetIsTriedFirstWhateverWasSeenFirst) {
+    PlayGraph(
+        R"({ "extends": "test/tree", "position": [3, 0, 0] }, { "extends": "test/rock", "position": [1, 0, 0] })",
+        R"({ "type": "Trier" })", kChoose, R"("go -> choose.Not Found -> missed")");
+    EXPECT_EQ(Go(), "Rock Tree missed");
+    Find("Hero").SetPosition({4, 0, 0});
+    RunFor(0.2f);
+    EXPECT_EQ(Go(), "Tree Rock missed");
+}
+
 TEST_F(InfluenceNodesTest, RefusalsAreSignalledAndTheSearchGoesOn) {
     PlayGraph(R"({ "name": "Built", "extends": "test/rock", "position": [1, 0, 0] },
                  { "name": "Refuser", "extends": "test/rock", "position": [2, 0, 0] }, { "extends": "test/tree", "position": [3, 0, 0] })",

@@ -8,18 +8,24 @@ namespace {
 
 using DayTest = GameTest;
 
-TEST_F(DayTest, TheSunGoesRoundInTwentyFourSeconds) {
-    Add(R"({ "name": "Sun", "components": [ "Light", { "type": "LightingManager", "TimeOfDay": 23, "Preset": {
-        "AmbientColor": [[0, "#000000"], [1, "#ff0000"]], "DirectionalColor": [[0, "#000000"], [1, "#00ff00"]],
-        "FogColor": [[0, "#000000"], [1, "#0000ff"]] } } ] })");
-    RunFor(7);
-    EXPECT_NEAR(Get<LightingManager>("Sun").TimeOfDay(), 6, 0.01f);
-    EXPECT_NEAR(Find("Sun").Forward().y, 0, 0.01f);
-    RunFor(6);
-    EXPECT_NEAR(Find("Sun").Forward().y, -1, 0.01f);
-    EXPECT_NEAR(engine::Lighting::AmbientColor().r, 0.5f, 0.01f);
-    EXPECT_NEAR(Get<engine::Light>("Sun").GetColor().g, 0.5f, 0.01f);
-    EXPECT_NEAR(engine::Lighting::FogColor().b, 0.5f, 0.01f);
+TEST_F(DayTest, TheSunGoesRoundInADayLengthOrElseInTwentyFourSeconds) {
+    for (const auto& [length, second] :
+         {std::pair<std::string, float>("", 1), {R"(, "DayLength": 240)", 10}}) {
+        SCOPED_TRACE(length);
+        Restart();
+        Add(R"({ "name": "Sun", "components": [ "Light", { "type": "LightingManager", "TimeOfDay": 23, "Preset": {
+            "AmbientColor": [[0, "#000000"], [1, "#ff0000"]], "DirectionalColor": [[0, "#000000"], [1, "#00ff00"]],
+            "FogColor": [[0, "#000000"], [1, "#0000ff"]] })" +
+            length + " } ] }");
+        RunFor(7 * second);
+        EXPECT_NEAR(Get<LightingManager>("Sun").TimeOfDay(), 6, 0.01f);
+        EXPECT_NEAR(Find("Sun").Forward().y, 0, 0.01f);
+        RunFor(6 * second);
+        EXPECT_NEAR(Find("Sun").Forward().y, -1, 0.01f);
+        EXPECT_NEAR(engine::Lighting::AmbientColor().r, 0.5f, 0.01f);
+        EXPECT_NEAR(Get<engine::Light>("Sun").GetColor().g, 0.5f, 0.01f);
+        EXPECT_NEAR(engine::Lighting::FogColor().b, 0.5f, 0.01f);
+    }
 }
 
 TEST_F(DayTest, TheLabelShowsANewDayWhenItIsNextEnabled) {

@@ -156,6 +156,12 @@ TEST_F(SourcesTest, TheSearchesSkipWhatCannotBeWorkedAndServantsSpreadOut) {
         return Collectable::GetClosestByResource(wood, Vec3(0), *servant, level)->Object().Name();
     };
     EXPECT_EQ(Collectable::GetClosestByResource(wood, Vec3(0)), &Source("Hard"));
+    Source("Hard").SetAmount(1);
+    EXPECT_EQ(Collectable::GetClosestByResource(wood, Vec3(0)), &Source("Hard"));
+    EXPECT_EQ(Collectable::GetClosestFullByResource(wood, Vec3(0)), &Source("Near"))
+        << "a stump that regrew a piece";
+    Source("Hard").Replenish();
+    EXPECT_EQ(Collectable::GetClosestFullByResource(wood, Vec3(0)), &Source("Hard"));
     EXPECT_EQ(choice(1), "Hard");
     EXPECT_EQ(choice(0), "Near");
 
