@@ -28,8 +28,10 @@ void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
     schema.Field("caption", &WaypointMarker::caption);
     schema.Field("color", &WaypointMarker::color);
     schema.Field("size", &WaypointMarker::size);
+    schema.Field("over", &WaypointMarker::over);
     schema.Field("margins", &WaypointMarker::margins);
     schema.Field("wideMargins", &WaypointMarker::wideMargins);
+    schema.Method("IsPointing", &WaypointMarker::IsPointing);
 }
 
 void WaypointMarker::OnEnable() {
@@ -47,8 +49,12 @@ Rect WaypointMarker::Track() const {
 std::optional<Vec2> WaypointMarker::ScreenPosition() const {
     const Camera* camera = Camera::Main();
     if (!camera || !IsActiveAndEnabled()) return std::nullopt;
-    const Vec3 seen = camera->WorldToScreen(Object().Position());
-    if (seen.z > 0 && Rect{{}, Screen::Size()}.Contains(seen)) return std::nullopt;
+    // A place under the interface's panels is as good as off the screen.
+    const auto inTheOpen = [&](Vec3 point) {
+        const Vec3 seen = camera->WorldToScreen(point);
+        return seen.z > 0 && Rect{{}, Screen::Size()}.Contains(seen) && !KeepClear::Covers(seen);
+    };
+    if (inTheOpen(Object().Position()) && inTheOpen(Object().Position() + kUp * over)) return std::nullopt;
 
     // Taken in the camera's own space, the way is also right for a place behind the camera.
     const GameObject& eye = camera->Object();

@@ -24,6 +24,8 @@ public:
 
     /// The pixel at the middle of the icon; none while it is not shown.
     std::optional<Vec2> ScreenPosition() const;
+    /// It is shown at the edge: what it marks is off the screen or hidden under the interface.
+    bool IsPointing() const { return ScreenPosition().has_value(); }
     /// Draws them all; one that would cover another steps aside.
     static void PaintAll(Overlay& overlay);
 
@@ -37,6 +39,8 @@ private:
     std::string caption;
     Color color{1, 0.97f, 0.9f, 1};
     float size = 48;                ///< In canvas units.
+    /// Metres over its object that must be in the open too, for what stands above the place it marks.
+    float over = 0;
     Vec4 margins{16, 40, 16, 150};  ///< Left, bottom, right and top, from the safe area.
     /// The same on a screen wider than tall, where the figure in the middle is nearer every edge.
     std::optional<Vec4> wideMargins;
