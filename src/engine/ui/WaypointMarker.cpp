@@ -1,5 +1,6 @@
 #include "engine/ui/WaypointMarker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/Schema.h"
@@ -54,7 +55,11 @@ std::optional<Vec2> WaypointMarker::ScreenPosition() const {
         const Vec3 seen = camera->WorldToScreen(point);
         return seen.z > 0 && Rect{{}, Screen::Size()}.Contains(seen) && !KeepClear::Covers(seen);
     };
-    if (inTheOpen(Object().Position()) && inTheOpen(Object().Position() + kUp * over)) return std::nullopt;
+    const auto childInTheOpen = [&](const GameObject* child) {
+        return inTheOpen(child->Position()) && inTheOpen(child->Position() + kUp * over);
+    };
+    if (inTheOpen(Object().Position()) && std::ranges::all_of(Object().Children(), childInTheOpen))
+        return std::nullopt;
 
     // Taken in the camera's own space, the way is also right for a place behind the camera.
     const GameObject& eye = camera->Object();

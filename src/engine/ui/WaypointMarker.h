@@ -39,7 +39,8 @@ private:
     std::string caption;
     Color color{1, 0.97f, 0.9f, 1};
     float size = 48;                ///< In canvas units.
-    /// Metres over its object that must be in the open too, for what stands above the place it marks.
+    /// Whatever its children show over the place must be in the open too: their places, and this many metres
+    /// above them.
     float over = 0;
     Vec4 margins{16, 40, 16, 150};  ///< Left, bottom, right and top, from the safe area.
     /// The same on a screen wider than tall, where the figure in the middle is nearer every edge.

@@ -221,7 +221,9 @@ TEST_F(UiTest, WaypointMarkerPointsAtAPlaceThatThePanelsCover) {
     // The top 200 px; the ground there is 11 m and more ahead of the middle of the screen.
     AddScreen(R"({ "name": "Top", "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear"] })");
     Add(R"({ "name": "Low", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10 }] })");
-    Add(R"({ "name": "High", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "over": 4 }] })");
+    // Its child hovers 2 m over the place, and stands 2 m high.
+    Add(R"({ "name": "High", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "over": 2 }],
+             "children": [{ "position": [0, 2, 0] }] })");
     const auto pointing = [](float z) {
         std::string which;
         for (const char* name : {"Low", "High"}) {
