@@ -38,7 +38,7 @@ private:
     Asset<Sprite> sprite;
     std::string caption;
     Color color{1, 0.97f, 0.9f, 1};
-    float size = 48;                ///< In canvas units.
+    float size = 48;  ///< In canvas units.
     /// Whatever its children show over the place must be in the open too: their places, and this many metres
     /// above them.
     float over = 0;

@@ -219,7 +219,8 @@ TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
 TEST_F(UiTest, WaypointMarkerPointsAtAPlaceThatThePanelsCover) {
     AddCamera();
     // The top 200 px; the ground there is 11 m and more ahead of the middle of the screen.
-    AddScreen(R"({ "name": "Top", "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear"] })");
+    AddScreen(
+        R"({ "name": "Top", "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear"] })");
     Add(R"({ "name": "Low", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10 }] })");
     // Its child hovers 2 m over the place, and stands 2 m high.
     Add(R"({ "name": "High", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "over": 2 }],
