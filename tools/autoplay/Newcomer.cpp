@@ -244,7 +244,7 @@ bool Newcomer::Explore() {
         way = {std::cos(angle), std::sin(angle)};
     }
     const Vec2 start = sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
-    for (const double stop = Clock::RealTime() + 1.5; Clock::RealTime() < stop;) {
+    for (const double stop = Clock::RealTime() + 2.5; Clock::RealTime() < stop;) {
         hands.Push(way);
         Frame();
     }
@@ -281,9 +281,14 @@ const Picture* Newcomer::Choose(Kind kind, bool nearArrow) const {
     const Picture* arrow = nearArrow ? sight.First(Kind::Arrow) : nullptr;
     const Vec2 from = arrow ? arrow->foot : FeetOf(sight);
     const Picture* best = nullptr;
+    // A source with more pieces on it has more to give.
+    const auto cost = [&](const Picture& thing) {
+        return glm::distance(thing.foot, from) *
+               (kind == Kind::Site ? 1.0f : 2.0f / (1 + std::min(thing.parts, 4)));
+    };
     for (const Picture& thing : sight.things) {
         if (thing.kind != kind || IsShunned(thing.place)) continue;
-        if (!best || glm::distance(thing.foot, from) < glm::distance(best->foot, from)) best = &thing;
+        if (!best || cost(thing) < cost(*best)) best = &thing;
     }
     return best;
 }
@@ -330,11 +335,18 @@ bool Newcomer::WalkTo(Aim& aim) {
 
 bool Newcomer::WorkAt(Aim& aim) {
     int steps = 0;
+    const Picture* first = Find(aim);
+    const int fullness = first ? first->parts : 0;
     while (steps <= kSteps) {
         if (StandForAnswer(kPatience)) {
             steps = 0;
-            // Spent or taken: its picture changed.
-            if (!Find(aim)) return true;
+            // Spent or taken: its picture is gone, or only a last piece grows back on it.
+            const Picture* now = Find(aim);
+            if (!now) return true;
+            if (fullness > 1 && now->parts <= 1 && aim.kind != Kind::Site) {
+                if (aim.place) Shun(*aim.place);
+                return true;
+            }
             continue;
         }
         const Picture* thing = Find(aim);
@@ -360,9 +372,14 @@ bool Newcomer::StandForAnswer(float seconds) {
 }
 
 bool Newcomer::Tap(std::string_view words) {
+    // A button says a word or two; a longer line is something to read.
+    constexpr std::size_t kLongestButton = 24;
     const std::string wanted = Lower(words);
+    const std::string line = sight.Objective();
     for (const Writing& writing : sight.texts) {
-        if (Lower(writing.text).rfind(wanted, 0) != 0) continue;
+        if (Lower(writing.text).rfind(wanted, 0) != 0 || writing.text == line ||
+            (writing.text.size() > kLongestButton && wanted.size() <= kLongestButton))
+            continue;
         Hands::Press(writing.rect.Center());
         for (int i = 0; i < 4; ++i) frame();
         Hands::Lift();

@@ -70,7 +70,7 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
-Kind KindOf(const std::string& model, const engine::Look& look) {
+Kind KindOf(const std::string& model) {
     const std::string family = Family(model);
     const std::string part = Part(model);
     if (family == "figures/player") return Kind::Figure;
@@ -83,16 +83,23 @@ Kind KindOf(const std::string& model, const engine::Look& look) {
     if (family == "items") return Kind::Item;
     if (StartsWith(family, "sources/")) {
         // The base stays when all is taken: only the pieces show that there is something to gather.
-        if (!StartsWith(part, "piece") && part != "crystal") return Kind::Other;
+        if (!StartsWith(part, "piece") && !StartsWith(part, "fragment") && part != "crystal")
+            return Kind::Other;
         if (family == "sources/rock" || family == "sources/crystalRock") return Kind::Rock;
         if (family == "sources/berryBush") return Kind::Bush;
         if (family == "sources/fishingSpot") return Kind::Fish;
         return Kind::Tree;
     }
     if ((StartsWith(family, "buildings/") && StartsWith(part, "level")) || family == "ships") {
-        return look.cutoutHeight < engine::Look::kUncut ? Kind::Site : Kind::Building;
+        return Kind::Building;
     }
     return Kind::Other;
+}
+
+/// Whether a building is only partly there: above some height it is a pale ghost.
+bool IsGhost(const engine::Look& look, const engine::Bounds& drawn, const engine::Mat4& transform) {
+    constexpr float kSlack = 0.05f;
+    return look.cutoutHeight < drawn.max.y - transform[3].y - kSlack;
 }
 
 std::string Lower(std::string_view text) {
@@ -139,9 +146,11 @@ void SeeWorld(Sight& sight) {
         if (!solid.inView) continue;
         const auto named = names.find(solid.mesh);
         if (named == names.end()) continue;
-        const Kind kind = KindOf(named->second, solid.look);
+        Kind kind = KindOf(named->second);
         if (kind == Kind::Other) continue;
-        const auto box = Project(view, solid.mesh->bounds.Transformed(solid.transform));
+        const engine::Bounds drawn = solid.mesh->bounds.Transformed(solid.transform);
+        if (kind == Kind::Building && IsGhost(solid.look, drawn, solid.transform)) kind = Kind::Site;
+        const auto box = Project(view, drawn);
         if (!box || !Overlaps(*box, screen)) continue;
         const Vec3 place(solid.transform[3]);
         const Vec3 foot = view.ToScreen(place);
@@ -159,10 +168,15 @@ void SeeWorld(Sight& sight) {
         });
         if (same != sight.things.end()) {
             same->box = Union(same->box, *box);
+            ++same->parts;
             continue;
         }
         Picture picture{
             .kind = kind, .model = family, .foot = Vec2(foot), .box = *box, .depth = foot.z, .place = place};
+        if (kind == Kind::Arrow) {
+            // It hovers over what it points at.
+            picture.foot = Vec2(view.ToScreen(engine::Vec3(place.x, 0, place.z)));
+        }
         if (kind == Kind::Pointer) {
             const Vec3 ahead = view.ToScreen(place + Vec3(solid.transform * engine::Vec4(0, 0, 1, 0)));
             picture.heading = engine::Vec2(ahead) - Vec2(foot);
@@ -192,7 +206,11 @@ void SeeWorld(Sight& sight) {
 
 void SeeInterface(Sight& sight) {
     const engine::Overlay overlay = engine::Overlay::Paint();
+    const Rect screen{{0, 0}, sight.screen};
     for (const auto& item : overlay.Items()) {
+        // What lies off the screen is not seen.
+        const Rect& rect = std::visit([](const auto& shape) -> const Rect& { return shape.rect; }, item);
+        if (!screen.Contains(rect.Center())) continue;
         if (const auto* text = std::get_if<engine::OverlayText>(&item)) {
             if (!text->text.empty() && text->color.a > 0.05f)
                 sight.texts.push_back({text->text, text->rect, text->size});
