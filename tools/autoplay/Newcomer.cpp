@@ -45,6 +45,33 @@ std::optional<Kind> SourceNamed(const std::string& line) {
     return std::nullopt;
 }
 
+/// The part of a line that says what to do: "Food has run out: pick berries" asks to pick berries, while
+/// "Chop wood: the upgrade costs coins" asks to chop wood.
+std::string Instruction(const std::string& line) {
+    constexpr std::array kVerbs{"pick", "take",    "stand", "chop", "mine",  "hunt",  "catch", "sell",
+                                "hire", "upgrade", "build", "walk", "board", "drive", "set"};
+    for (std::size_t start = 0; start < line.size();) {
+        std::size_t end = line.find(':', start);
+        if (end == std::string::npos) end = line.size();
+        std::string clause = line.substr(start, end - start);
+        clause.erase(0, clause.find_first_not_of(' '));
+        if (std::ranges::any_of(kVerbs, [&](std::string_view verb) { return clause.rfind(verb, 0) == 0; }))
+            return clause;
+        start = end + 1;
+    }
+    return line;
+}
+
+/// What one gathers for each icon of a price.
+std::optional<Kind> SourceOf(std::string_view sprite) {
+    if (sprite == "wood") return Kind::Tree;
+    if (sprite == "stone") return Kind::Rock;
+    if (sprite == "food") return Kind::Bush;
+    if (sprite == "fish") return Kind::Fish;
+    if (sprite == "meat") return Kind::Animal;
+    return std::nullopt;
+}
+
 /// Where the figure's feet are on screen, or the middle.
 Vec2 FeetOf(const Sight& sight) {
     return sight.figure ? sight.figure->foot : sight.screen * 0.5f;
@@ -141,11 +168,11 @@ bool Newcomer::AnswerCards() {
 }
 
 bool Newcomer::FollowObjective() {
-    const std::string& line = objective;
+    const std::string line = Instruction(objective);
     if (line.empty()) return false;
-    if (Says(line, {"raider"}) && !Says(line, {"take", "pick up"})) return Fight();
     if (Says(line, {"pick up", "take "})) return GoToArrow(Kind::Tool);
-    if (Says(line, {"board", "set sail", "pier"})) return GoToArrow(Kind::Other);
+    if (Says(line, {"drive", "raider"})) return Fight();
+    if (Says(line, {"board", "sail", "pier"})) return GoToArrow(Kind::Other);
     if (Says(line, {"sell"})) return UseBuilding("Sell");
     if (Says(line, {"hire"})) return UseBuilding("Hire");
     if (Says(line, {"upgrade"})) return UseBuilding("Upgrade");
@@ -167,10 +194,7 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
 
 bool Newcomer::UseBuilding(std::string_view verb) {
     errand = "pressing " + std::string(verb);
-    if (Tap(verb)) {
-        Pause(1.2f);
-        return true;
-    }
+    if (Press(verb)) return true;
     const Picture* building = Choose(Kind::Building, true);
     if (!building) return Explore();
     Aim aim{Kind::Building, building->place};
@@ -183,10 +207,7 @@ bool Newcomer::UseBuilding(std::string_view verb) {
     for (int step = 0; step <= kSteps; ++step) {
         const double until = Clock::RealTime() + kPatience;
         while (Clock::RealTime() < until) {
-            if (Tap(verb)) {
-                Pause(1.2f);
-                return true;
-            }
+            if (Press(verb)) return true;
             Frame();
         }
         const Picture* seen = Find(aim);
@@ -194,6 +215,63 @@ bool Newcomer::UseBuilding(std::string_view verb) {
         hands.Push(seen->foot - FeetOf(sight));
         for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
         hands.LetGo();
+    }
+    if (aim.place) Shun(*aim.place);
+    return true;
+}
+
+bool Newcomer::Press(std::string_view verb) {
+    const Writing* button = nullptr;
+    if (!FindButton(verb, button)) return false;
+    const Rect pressed = button->rect;
+    const Counts before = Counts::Of(sight);
+    Tap(verb);
+    for (const double end = Clock::RealTime() + 1.5; Clock::RealTime() < end;) {
+        Frame();
+        if (before.Answered(Counts::Of(sight))) return true;
+    }
+    // Nothing happened: the price beside the button tells what is missing.
+    errand = "earning the price of " + std::string(verb);
+    const std::string lacking = Lacking(pressed);
+    if (lacking == "coin") return SellAtMarket();
+    if (const auto source = SourceOf(lacking)) return Work(*source, false);
+    return Explore();
+}
+
+std::string Newcomer::Lacking(const Rect& button) const {
+    for (const Icon& icon : sight.icons) {
+        if (std::abs(icon.rect.Center().y - button.Center().y) > button.size.y * 2) continue;
+        const auto has = sight.Counter(icon.sprite);
+        if (!has) continue;
+        for (const Writing& writing : sight.texts) {
+            const Vec2 offset = writing.rect.Center() - icon.rect.Center();
+            if (offset.x <= 0 || offset.x > icon.rect.size.x * 3 ||
+                std::abs(offset.y) > icon.rect.size.y * 0.6f)
+                continue;
+            const int price = std::atoi(writing.text.c_str());
+            if (price > *has) return icon.sprite;
+        }
+    }
+    return {};
+}
+
+bool Newcomer::SellAtMarket() {
+    if (FindButtonNamed("Sell")) return Press("Sell");
+    const Picture* market = nullptr;
+    for (const Picture& thing : sight.things) {
+        if (thing.kind == Kind::Building && thing.model.find("Market") != std::string::npos &&
+            thing.model.find("food") == std::string::npos && !IsShunned(thing.place))
+            market = &thing;
+    }
+    if (!market) return Explore();
+    Aim aim{Kind::Building, market->place};
+    if (!WalkTo(aim)) {
+        if (aim.place) Shun(*aim.place);
+        return true;
+    }
+    for (const double end = Clock::RealTime() + kPatience; Clock::RealTime() < end;) {
+        if (FindButtonNamed("Sell")) return Press("Sell");
+        Frame();
     }
     if (aim.place) Shun(*aim.place);
     return true;
@@ -371,7 +449,7 @@ bool Newcomer::StandForAnswer(float seconds) {
     return false;
 }
 
-bool Newcomer::Tap(std::string_view words) {
+bool Newcomer::FindButton(std::string_view words, const Writing*& found) const {
     // A button says a word or two; a longer line is something to read.
     constexpr std::size_t kLongestButton = 24;
     const std::string wanted = Lower(words);
@@ -380,7 +458,21 @@ bool Newcomer::Tap(std::string_view words) {
         if (Lower(writing.text).rfind(wanted, 0) != 0 || writing.text == line ||
             (writing.text.size() > kLongestButton && wanted.size() <= kLongestButton))
             continue;
-        Hands::Press(writing.rect.Center());
+        found = &writing;
+        return true;
+    }
+    return false;
+}
+
+bool Newcomer::FindButtonNamed(std::string_view words) const {
+    const Writing* found = nullptr;
+    return FindButton(words, found);
+}
+
+bool Newcomer::Tap(std::string_view words) {
+    const Writing* writing = nullptr;
+    if (FindButton(words, writing)) {
+        Hands::Press(writing->rect.Center());
         for (int i = 0; i < 4; ++i) frame();
         Hands::Lift();
         for (int i = 0; i < 8; ++i) frame();

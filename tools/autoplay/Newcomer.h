@@ -60,6 +60,14 @@ private:
     bool WorkAt(Aim& aim);
     /// Stands until the counters move or `seconds` pass; true when they moved.
     bool StandForAnswer(float seconds);
+    /// Taps the button whose label starts with `words`, and if nothing answers, sets out to earn what the
+    /// price beside it lacks.
+    bool Press(std::string_view verb);
+    /// The icon of the first part of the price on the row of `button` that the counters do not cover.
+    std::string Lacking(const Rect& button) const;
+    bool SellAtMarket();
+    bool FindButton(std::string_view words, const Writing*& found) const;
+    bool FindButtonNamed(std::string_view words) const;
     bool Tap(std::string_view words);
     void Pause(float seconds);
     void Frame();

@@ -158,10 +158,11 @@ void SeeWorld(Sight& sight) {
 
         // The parts of one thing are drawn at one place, or near it for a figure's limbs.
         const std::string family = Family(named->second);
-        const float joins =
-            kind == Kind::Figure || kind == Kind::Servant || kind == Kind::Raider || kind == Kind::Animal
-                ? 1.2f
-                : 0.05f;
+        float joins = 0.05f;
+        if (kind == Kind::Figure || kind == Kind::Servant || kind == Kind::Raider || kind == Kind::Animal)
+            joins = 1.2f;
+        // A rock is a heap of fragments.
+        if (kind == Kind::Rock) joins = 1.8f;
         auto same = std::ranges::find_if(sight.things, [&](const Picture& seen) {
             return seen.model == family &&
                    glm::distance(engine::Flat(seen.place), engine::Flat(place)) < joins;
