@@ -170,13 +170,14 @@ bool Newcomer::AnswerCards() {
 bool Newcomer::FollowObjective() {
     const std::string line = Instruction(objective);
     if (line.empty()) return false;
-    if (Says(line, {"pick up", "take "})) return GoToArrow(Kind::Tool);
-    if (Says(line, {"drive", "raider"})) return Fight();
-    if (Says(line, {"board", "sail", "pier"})) return GoToArrow(Kind::Other);
-    if (Says(line, {"sell"})) return UseBuilding("Sell");
-    if (Says(line, {"hire"})) return UseBuilding("Hire");
-    if (Says(line, {"upgrade"})) return UseBuilding("Upgrade");
-    if (Says(line, {"build", "site"})) return Work(Kind::Site, true);
+    const std::string verb(line.begin(), std::ranges::find(line, ' '));
+    if (line.rfind("pick up", 0) == 0 || verb == "take") return GoToArrow(Kind::Tool);
+    if (verb == "drive") return Fight();
+    if (verb == "board" || verb == "walk" || verb == "set") return GoToArrow(Kind::Other);
+    if (verb == "sell") return UseBuilding("Sell");
+    if (verb == "hire") return UseBuilding("Hire");
+    if (verb == "upgrade") return UseBuilding("Upgrade");
+    if (verb == "build" || Says(line, {"site"})) return Work(Kind::Site, true);
     if (const auto source = SourceNamed(line)) return Work(*source, true);
     return GoToArrow(Kind::Other);
 }
