@@ -184,9 +184,17 @@ bool Newcomer::FollowObjective() {
 
 bool Newcomer::Work(Kind kind, bool nearArrow) {
     const Picture* thing = Choose(kind, nearArrow);
+    // Some sites, such as a bridge, show whole from the start: the arrow and the price over them tell.
+    if (!thing && kind == Kind::Site) {
+        const Picture* arrow = sight.First(Kind::Arrow);
+        thing = Choose(Kind::Building, true);
+        if (!arrow || !thing || !thing->box.Contains(arrow->foot)) thing = nullptr;
+        if (thing) kind = Kind::Building;
+    }
     if (!thing) return Explore();
     Aim aim{kind, thing->place};
-    errand = kind == Kind::Site ? "building at a site" : "gathering from " + thing->model;
+    errand = kind == Kind::Site || kind == Kind::Building ? "building at a site"
+                                                          : "gathering from " + thing->model;
     if (!WalkTo(aim) || !WorkAt(aim)) {
         if (aim.place) Shun(*aim.place);
     }
@@ -422,7 +430,7 @@ bool Newcomer::WorkAt(Aim& aim) {
             // Spent or taken: its picture is gone, or only a last piece grows back on it.
             const Picture* now = Find(aim);
             if (!now) return true;
-            if (fullness > 1 && now->parts <= 1 && aim.kind != Kind::Site) {
+            if (fullness > 1 && now->parts <= 1 && aim.kind != Kind::Site && aim.kind != Kind::Building) {
                 if (aim.place) Shun(*aim.place);
                 return true;
             }

@@ -190,7 +190,20 @@ void SeeWorld(Sight& sight) {
         sight.things.push_back(std::move(picture));
     }
 
-    // A tool in the figure's hands is no pick-up; a piece in flight is not a thing to go to.
+    // What stands wholly behind a building is hidden by it; the figure shows through as a silhouette.
+    const auto hides = [](const Picture& front, const Picture& back) {
+        return front.kind == Kind::Building && back.kind != Kind::Figure && back.kind != Kind::Arrow &&
+               back.kind != Kind::Pointer && front.depth < back.depth &&
+               front.box.Contains(back.box.position) && front.box.Contains(back.box.Max());
+    };
+    std::vector<Picture> seen;
+    for (const Picture& thing : sight.things) {
+        if (std::ranges::none_of(sight.things, [&](const Picture& other) { return hides(other, thing); }))
+            seen.push_back(thing);
+    }
+    sight.things = std::move(seen);
+
+    // A tool in the figure's hands is no pick-up.
     std::optional<Picture> figure;
     for (const Picture& thing : sight.things) {
         if (thing.kind == Kind::Figure) figure = thing;

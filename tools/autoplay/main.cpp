@@ -9,6 +9,7 @@
 #include "engine/platform/Program.h"
 #include "engine/reactive/Application.h"
 #include "engine/storage/SaveStore.h"
+#include "framework/blackboards/Accessors.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ int Run(Options& options) {
     }
     if (verbose) {
         orders.onErrand = [](const std::string& errand) {
-            fmt::print(stderr, "{:7.1f} s  {}\n", engine::Clock::RealTime(), errand);
+            fmt::print(stderr, "{:7.1f} s  {}  [{}]\n", engine::Clock::RealTime(), errand,
+                       framework::TempVars::Instance().GetVariableValue<std::string>("Objective"));
         };
     }
     // The closing card is read and put away first.
