@@ -35,14 +35,30 @@ bool Says(const std::string& line, std::initializer_list<std::string_view> words
                                [&](std::string_view word) { return line.find(word) != std::string::npos; });
 }
 
-/// What a line asks to gather, by the words it uses.
+/// What a line asks to gather, by its verb, or by what it names first.
 std::optional<Kind> SourceNamed(const std::string& line) {
-    if (Says(line, {"chop", "wood", "tree"})) return Kind::Tree;
-    if (Says(line, {"mine", "stone", "rock"})) return Kind::Rock;
-    if (Says(line, {"berr", "food"})) return Kind::Bush;
-    if (Says(line, {"fish"})) return Kind::Fish;
-    if (Says(line, {"hunt", "meat"})) return Kind::Animal;
-    return std::nullopt;
+    const std::string verb(line.begin(), std::ranges::find(line, ' '));
+    if (verb == "chop") return Kind::Tree;
+    if (verb == "mine") return Kind::Rock;
+    if (verb == "catch") return Kind::Fish;
+    if (verb == "hunt") return Kind::Animal;
+    std::optional<Kind> first;
+    std::size_t earliest = std::string::npos;
+    for (const auto& [word, kind] : {std::pair{"tree", Kind::Tree},
+                                     {"wood", Kind::Tree},
+                                     {"stone", Kind::Rock},
+                                     {"rock", Kind::Rock},
+                                     {"berr", Kind::Bush},
+                                     {"food", Kind::Bush},
+                                     {"fish", Kind::Fish},
+                                     {"meat", Kind::Animal}}) {
+        const std::size_t at = line.find(word);
+        if (at < earliest) {
+            earliest = at;
+            first = kind;
+        }
+    }
+    return first;
 }
 
 /// The part of a line that says what to do: "Food has run out: pick berries" asks to pick berries, while
@@ -72,6 +88,18 @@ std::optional<Kind> SourceOf(std::string_view sprite) {
     return std::nullopt;
 }
 
+/// The counter that gathering from a kind of source fills; empty for the rest.
+std::string_view CounterFor(Kind kind) {
+    switch (kind) {
+        case Kind::Tree: return "wood";
+        case Kind::Rock: return "stone";
+        case Kind::Bush: return "food";
+        case Kind::Fish: return "fish";
+        case Kind::Animal: return "meat";
+        default: return {};
+    }
+}
+
 /// Where the figure's feet are on screen, or the middle.
 Vec2 FeetOf(const Sight& sight) {
     return sight.figure ? sight.figure->foot : sight.screen * 0.5f;
@@ -97,9 +125,10 @@ struct Counts {
         return counts;
     }
     /// Whether `now` shows some work done since: food falls by itself, so only its rise counts.
-    bool Answered(const Counts& now) const {
+    /// With a `watched` counter, only that one counts, as when gathering one kind while others come in.
+    bool Answered(const Counts& now, std::string_view watched = {}) const {
         for (std::size_t i = 0; i < kCounters.size(); ++i) {
-            if (!amounts[i] || !now.amounts[i]) continue;
+            if (!amounts[i] || !now.amounts[i] || (!watched.empty() && watched != kCounters[i])) continue;
             if (std::string_view(kCounters[i]) == "food" ? *now.amounts[i] > *amounts[i]
                                                          : *now.amounts[i] != *amounts[i])
                 return true;
@@ -169,6 +198,7 @@ bool Newcomer::AnswerCards() {
 
 bool Newcomer::FollowObjective() {
     const std::string line = Instruction(objective);
+    row.clear();
     if (line.empty()) return false;
     const std::string verb(line.begin(), std::ranges::find(line, ' '));
     if (line.rfind("pick up", 0) == 0 || verb == "take") return GoToArrow(Kind::Tool);
@@ -176,7 +206,14 @@ bool Newcomer::FollowObjective() {
     if (verb == "board" || verb == "walk" || verb == "set") return GoToArrow(Kind::Other);
     if (verb == "sell") return UseBuilding("Sell");
     if (verb == "hire") return UseBuilding("Hire");
-    if (verb == "upgrade") return UseBuilding("Upgrade");
+    if (verb == "upgrade") {
+        // "Upgrade the axe at the forge": the panel has a row for each tool, named.
+        const std::size_t named = line.find("the ");
+        const std::size_t at = line.find(" at ");
+        if (named != std::string::npos && at != std::string::npos && at > named)
+            row = line.substr(named + 4, at - named - 4);
+        return UseBuilding("Upgrade");
+    }
     if (verb == "build" || Says(line, {"site"})) return Work(Kind::Site, true);
     if (const auto source = SourceNamed(line)) return Work(*source, true);
     return GoToArrow(Kind::Other);
@@ -191,12 +228,21 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
         if (!arrow || !thing || !thing->box.Contains(arrow->foot)) thing = nullptr;
         if (thing) kind = Kind::Building;
     }
-    if (!thing) return Explore();
+    // What the guidance points at let it down before: look elsewhere.
+    if (!thing) return Explore(!sight.First(kind));
     Aim aim{kind, thing->place};
     errand = kind == Kind::Site || kind == Kind::Building ? "building at a site"
                                                           : "gathering from " + thing->model;
+    const std::string family = thing->model;
     if (!WalkTo(aim) || !WorkAt(aim)) {
         if (aim.place) Shun(*aim.place);
+        // Twice out of reach or silent: things that look like this are for later.
+        constexpr int kFailures = 2;
+        constexpr double kForgetAfter = 180;
+        if (++failures[family] >= kFailures) {
+            failures[family] = 0;
+            shunnedLooks[family] = Clock::Time() + kForgetAfter;
+        }
     }
     return true;
 }
@@ -204,7 +250,9 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
 bool Newcomer::UseBuilding(std::string_view verb) {
     errand = "pressing " + std::string(verb);
     if (Press(verb)) return true;
-    const Picture* building = Choose(Kind::Building, true);
+    // The building is the one under the arrow; without an arrow in sight, the markers lead to it.
+    const Picture* building = sight.First(Kind::Arrow) ? Choose(Kind::Building, true) : nullptr;
+    if (!building && verb == "Sell") return SellAtMarket();
     if (!building) return Explore();
     Aim aim{Kind::Building, building->place};
     if (!WalkTo(aim)) {
@@ -266,6 +314,7 @@ std::string Newcomer::Lacking(const Rect& button) const {
 
 bool Newcomer::SellAtMarket() {
     if (FindButtonNamed("Sell")) return Press("Sell");
+    // A market looks like one: a stall with goods on it.
     const Picture* market = nullptr;
     for (const Picture& thing : sight.things) {
         if (thing.kind == Kind::Building && thing.model.find("Market") != std::string::npos &&
@@ -317,10 +366,14 @@ bool Newcomer::Fight() {
     return true;
 }
 
-bool Newcomer::Explore() {
+bool Newcomer::Explore(bool guided) {
     errand = "exploring";
     Vec2 way;
-    if (const Picture* pointer = sight.First(Kind::Pointer); pointer && glm::length(pointer->heading) > 0) {
+    if (!guided) {
+        const float angle = whims.Value() * 6.2832f;
+        way = {std::cos(angle), std::sin(angle)};
+    } else if (const Picture* pointer = sight.First(Kind::Pointer);
+               pointer && glm::length(pointer->heading) > 0) {
         way = pointer->heading;
     } else if (const Picture* arrow = sight.First(Kind::Arrow)) {
         way = arrow->foot - FeetOf(sight);
@@ -373,8 +426,12 @@ const Picture* Newcomer::Choose(Kind kind, bool nearArrow) const {
         return glm::distance(thing.foot, from) *
                (kind == Kind::Site ? 1.0f : 2.0f / (1 + std::min(thing.parts, 4)));
     };
+    const auto isShunnedLook = [&](const Picture& thing) {
+        const auto look = shunnedLooks.find(thing.model);
+        return look != shunnedLooks.end() && look->second > Clock::Time();
+    };
     for (const Picture& thing : sight.things) {
-        if (thing.kind != kind || IsShunned(thing.place)) continue;
+        if (thing.kind != kind || IsShunned(thing.place) || isShunnedLook(thing)) continue;
         if (!best || cost(thing) < cost(*best)) best = &thing;
     }
     return best;
@@ -425,7 +482,7 @@ bool Newcomer::WorkAt(Aim& aim) {
     const Picture* first = Find(aim);
     const int fullness = first ? first->parts : 0;
     while (steps <= kSteps) {
-        if (StandForAnswer(kPatience)) {
+        if (StandForAnswer(kPatience, CounterFor(aim.kind))) {
             steps = 0;
             // Spent or taken: its picture is gone, or only a last piece grows back on it.
             const Picture* now = Find(aim);
@@ -446,13 +503,13 @@ bool Newcomer::WorkAt(Aim& aim) {
     return false;
 }
 
-bool Newcomer::StandForAnswer(float seconds) {
+bool Newcomer::StandForAnswer(float seconds, std::string_view watched) {
     hands.LetGo();
     Counts before = Counts::Of(sight);
     for (const double end = Clock::RealTime() + seconds; Clock::RealTime() < end;) {
         Frame();
         const Counts now = Counts::Of(sight);
-        if (before.Answered(now)) return true;
+        if (before.Answered(now, watched)) return true;
         before.Follow(now);
     }
     return false;
@@ -463,14 +520,22 @@ bool Newcomer::FindButton(std::string_view words, const Writing*& found) const {
     constexpr std::size_t kLongestButton = 24;
     const std::string wanted = Lower(words);
     const std::string line = sight.Objective();
+    const Writing* name = nullptr;
+    for (const Writing& writing : sight.texts) {
+        if (!row.empty() && Lower(writing.text) == row) name = &writing;
+    }
+    found = nullptr;
     for (const Writing& writing : sight.texts) {
         if (Lower(writing.text).rfind(wanted, 0) != 0 || writing.text == line ||
             (writing.text.size() > kLongestButton && wanted.size() <= kLongestButton))
             continue;
-        found = &writing;
-        return true;
+        // Of several, the one nearest the name of the row it is meant for.
+        const auto apart = [&](const Writing& button) {
+            return name ? glm::distance(button.rect.Center(), name->rect.Center()) : 0.0f;
+        };
+        if (!found || apart(writing) < apart(*found)) found = &writing;
     }
-    return false;
+    return found != nullptr;
 }
 
 bool Newcomer::FindButtonNamed(std::string_view words) const {

@@ -299,16 +299,22 @@ std::optional<int> Sight::Counter(std::string_view sprite) const {
 }
 
 std::string Sight::Objective() const {
+    // The line runs beside a star at the top; panels show stars for levels too.
+    const Writing* line = nullptr;
+    float highest = -1;
     for (const Icon& icon : icons) {
-        if (icon.sprite != "star") continue;
+        if (icon.sprite != "star" || icon.rect.position.y < highest) continue;
         for (const Writing& writing : texts) {
             const Vec2 offset = writing.rect.Center() - icon.rect.Center();
             if (offset.x > 0 && std::abs(offset.y) < icon.rect.size.y * 0.6f &&
-                offset.x < 12 * icon.rect.size.x)
-                return writing.text;
+                offset.x < 12 * icon.rect.size.x) {
+                line = &writing;
+                highest = icon.rect.position.y;
+                break;
+            }
         }
     }
-    return {};
+    return line ? line->text : std::string();
 }
 
 Sight Look() {
