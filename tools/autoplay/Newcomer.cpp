@@ -228,18 +228,19 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
         if (!arrow || !thing || !thing->box.Contains(arrow->foot)) thing = nullptr;
         if (thing) kind = Kind::Building;
     }
-    // What the guidance points at let it down before: look elsewhere.
-    if (!thing) return Explore(!sight.First(kind));
+    // A source that the guidance points at let it down before: look elsewhere.
+    if (!thing) return Explore(CounterFor(kind).empty() || !sight.First(kind));
     Aim aim{kind, thing->place};
     errand = kind == Kind::Site || kind == Kind::Building ? "building at a site"
                                                           : "gathering from " + thing->model;
     const std::string family = thing->model;
     if (!WalkTo(aim) || !WorkAt(aim)) {
         if (aim.place) Shun(*aim.place);
-        // Twice out of reach or silent: things that look like this are for later.
+        // Twice out of reach or silent: sources that look like this are for later.
         constexpr int kFailures = 2;
         constexpr double kForgetAfter = 180;
-        if (++failures[family] >= kFailures) {
+        const bool source = !CounterFor(kind).empty();
+        if (source && ++failures[family] >= kFailures) {
             failures[family] = 0;
             shunnedLooks[family] = Clock::Time() + kForgetAfter;
         }

@@ -304,6 +304,11 @@ std::string Sight::Objective() const {
     float highest = -1;
     for (const Icon& icon : icons) {
         if (icon.sprite != "star" || icon.rect.position.y < highest) continue;
+        // A marker at the screen's edge carries a star too.
+        if (std::ranges::any_of(markers, [&](const Icon& marker) {
+                return glm::distance(marker.rect.Center(), icon.rect.Center()) < marker.rect.size.x;
+            }))
+            continue;
         for (const Writing& writing : texts) {
             const Vec2 offset = writing.rect.Center() - icon.rect.Center();
             if (offset.x > 0 && std::abs(offset.y) < icon.rect.size.y * 0.6f &&
