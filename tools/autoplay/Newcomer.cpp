@@ -147,6 +147,7 @@ struct Counts {
 void Newcomer::Act() {
     try {
         interruptible = false;
+        changedAt.reset();
         sight = Look();
         if (AnswerCards()) return;
         if (!sight.figure) {
@@ -234,13 +235,16 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
     errand = kind == Kind::Site || kind == Kind::Building ? "building at a site"
                                                           : "gathering from " + thing->model;
     const std::string family = thing->model;
-    if (!WalkTo(aim) || !WorkAt(aim)) {
+    const bool reached = WalkTo(aim);
+    // A thing that went out of sight on the way, as a rock that is used up, let nothing down.
+    if (!reached && !Find(aim)) return true;
+    if (!reached || !WorkAt(aim)) {
         if (aim.place) Shun(*aim.place);
-        // Twice out of reach or silent: sources that look like this are for later.
+        // Twice out of reach or silent, and never of use: sources that look like this are for later.
         constexpr int kFailures = 2;
         constexpr double kForgetAfter = 180;
         const bool source = !CounterFor(kind).empty();
-        if (source && ++failures[family] >= kFailures) {
+        if (source && !answeredLooks.contains(family) && ++failures[family] >= kFailures) {
             failures[family] = 0;
             shunnedLooks[family] = Clock::Time() + kForgetAfter;
         }
@@ -379,25 +383,32 @@ bool Newcomer::Explore(bool guided) {
     } else if (const Picture* arrow = sight.First(Kind::Arrow)) {
         way = arrow->foot - FeetOf(sight);
     } else if (!sight.markers.empty()) {
-        way = sight.markers.front().rect.Center() - FeetOf(sight);
+        // The star is the goal's; the others mark places of their own.
+        const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
+        way = (star != sight.markers.end() ? *star : sight.markers.front()).rect.Center() - FeetOf(sight);
     } else {
         const float angle = whims.Value() * 6.2832f;
         way = {std::cos(angle), std::sin(angle)};
     }
-    const Vec2 start = sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
+    // After a walk that got nowhere, it tries further and further to one side, as round a cliff or a hull.
+    if (detour > 0) {
+        const float turn =
+            glm::radians(40.0f) * static_cast<float>((detour + 1) / 2) * (detour % 2 ? 1.0f : -1.0f);
+        way = {way.x * std::cos(turn) - way.y * std::sin(turn),
+               way.x * std::sin(turn) + way.y * std::cos(turn)};
+    }
+    const auto flat = [&] {
+        return sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
+    };
+    const Vec2 start = flat();
     for (const double stop = Clock::RealTime() + 2.5; Clock::RealTime() < stop;) {
         hands.Push(way);
         Frame();
     }
-    // Blocked: the world did not move under the figure, so try across.
-    const Vec2 end = sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
-    if (glm::distance(start, end) < 0.5f) {
-        const Vec2 across = whims.Value() < 0.5f ? Vec2(-way.y, way.x) : Vec2(way.y, -way.x);
-        for (const double stop = Clock::RealTime() + 1; Clock::RealTime() < stop;) {
-            hands.Push(across);
-            Frame();
-        }
-    }
+    // On screen, right is x and up is z on the ground.
+    constexpr float kProgress = 1.5f;  ///< Metres that count as getting somewhere.
+    const float gone = glm::dot(flat() - start, glm::length(way) > 0 ? glm::normalize(way) : Vec2());
+    detour = gone < kProgress ? std::min(detour + 1, 8) : 0;
     hands.LetGo();
     return true;
 }
@@ -420,7 +431,10 @@ const Picture* Newcomer::Find(const Aim& aim) const {
 
 const Picture* Newcomer::Choose(Kind kind, bool nearArrow) const {
     const Picture* arrow = nearArrow ? sight.First(Kind::Arrow) : nullptr;
-    const Vec2 from = arrow ? arrow->foot : FeetOf(sight);
+    Vec2 from = arrow ? arrow->foot : FeetOf(sight);
+    // Without the arrow in sight, the star at the screen's edge shows which way the goal lies.
+    const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
+    if (nearArrow && !arrow && star != sight.markers.end()) from = star->rect.Center();
     const Picture* best = nullptr;
     // A source with more pieces on it has more to give.
     const auto cost = [&](const Picture& thing) {
@@ -480,11 +494,13 @@ bool Newcomer::WalkTo(Aim& aim) {
 
 bool Newcomer::WorkAt(Aim& aim) {
     int steps = 0;
-    const Picture* first = Find(aim);
-    const int fullness = first ? first->parts : 0;
+    const Picture* seen = Find(aim);
+    const int fullness = seen ? seen->parts : 0;
+    const std::string look = seen ? seen->model : std::string();
     while (steps <= kSteps) {
         if (StandForAnswer(kPatience, CounterFor(aim.kind))) {
             steps = 0;
+            if (!look.empty()) answeredLooks.insert(look);
             // Spent or taken: its picture is gone, or only a last piece grows back on it.
             const Picture* now = Find(aim);
             if (!now) return true;
@@ -511,6 +527,13 @@ bool Newcomer::StandForAnswer(float seconds, std::string_view watched) {
         Frame();
         const Counts now = Counts::Of(sight);
         if (before.Answered(now, watched)) return true;
+        // Pieces flying off beside the figure are an answer before they reach the counters.
+        constexpr float kBeside = 3;  ///< Metres.
+        if (std::ranges::any_of(sight.things, [&](const Picture& thing) {
+                return thing.kind == Kind::Item &&
+                       glm::distance(thing.foot, FeetOf(sight)) < kBeside * sight.metre;
+            }))
+            return true;
         before.Follow(now);
     }
     return false;
@@ -567,9 +590,16 @@ void Newcomer::Frame() {
     if (Clock::Frame() % kFramesPerLook != 0) return;
     sight = Look();
     if (!interruptible) return;
-    // A card, a new objective or the loading screen call for a fresh look.
+    // A card, the loading screen or a new objective call for a fresh look; a line is read for a moment
+    // before it is acted on.
+    constexpr double kReading = 1;
+    if (Lower(sight.Objective()) == objective) {
+        changedAt.reset();
+    } else if (!changedAt) {
+        changedAt = Clock::RealTime();
+    }
     if (!sight.figure || sight.Text("go on living here") || sight.Text("no thanks") ||
-        sight.Text("placeholder advert") || Lower(sight.Objective()) != objective)
+        sight.Text("placeholder advert") || (changedAt && Clock::RealTime() - *changedAt >= kReading))
         throw Interruption();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,10 +86,15 @@ private:
     /// The name beside the button that the objective means, as "axe"; empty for any.
     std::string row;
     bool interruptible = false;
+    /// When the objective on screen began to differ from the one being followed.
+    std::optional<double> changedAt;
+    /// How many walks in a row got nowhere.
+    int detour = 0;
     std::vector<std::pair<Vec3, double>> shunned;  ///< Each until a game time.
     /// Of each look, the times that it was reached and did not answer.
     std::map<std::string, int> failures;
     std::map<std::string, double> shunnedLooks;  ///< Until a game time.
+    std::set<std::string> answeredLooks;         ///< Those that gave something once.
 };
 
 }  // namespace autoplay
