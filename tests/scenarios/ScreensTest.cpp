@@ -617,26 +617,6 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
     EXPECT_FALSE(Shows("Defeat"));
 }
 
-TEST_F(ScreensTest, NeitherBannerNorPanelHidesAGuideArrowAhead) {
-    // After the tutorial: the goal's arrow some way ahead, where the objective's line lies.
-    for (const float ahead : {8.0f, 10.0f, 12.0f}) {
-        Figure().SetPosition(Flat(Find("AxePickup").Position()) - kForward * ahead);
-        RunFor(1);
-        ASSERT_TRUE(Shows("Goal/Sign"));
-        Inspect("Hud", fmt::format("goal-{}-m-ahead", ahead));
-    }
-
-    // In it: the arrow over the axe ahead and to the left, as a tool with a long name is told of.
-    StartAfresh();
-    Figure().SetPosition(Flat(Find("AxePickup").Position()) + Vec3(3.3f, 0, -1.8f));
-    RunFor(1);
-    ASSERT_TRUE(Shows("BuildingArrow/Arrow"));
-    GiveTool("Fish");
-    RunFor(0.5f);
-    ASSERT_TRUE(Shows("NewTool"));
-    Inspect("Hud", "new-tool-under-arrow");
-}
-
 TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheFigure) {
     GiveTool("Wood");
     GiveTool("Stone");

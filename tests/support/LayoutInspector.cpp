@@ -8,7 +8,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WaypointMarker.h"
 #include "staging/Staging.h"
@@ -57,31 +56,6 @@ void CheckMarkers() {
     }
 }
 
-/// Whatever is painted there by the panels that world things keep clear of.
-std::optional<std::string> PanelOver(Vec2 pixel) {
-    for (const KeepClear* area : Roster<KeepClear>::Members()) {
-        for (const Image* image : area->Object().GetComponentsInChildren<Image>()) {
-            if (image->IsActiveAndEnabled() && image->ScreenRect().Contains(pixel)) return image->Path();
-        }
-    }
-    return std::nullopt;
-}
-
-/// The tutorial's arrow over its target, and the goal's after it: their points and tops, in metres.
-void CheckArrowsInTheOpen() {
-    constexpr float kArrowHeight = 1.6f;
-    for (const char* path : {"BuildingArrow/Arrow", "Goal/Sign/Arrow/Look"}) {
-        const GameObject* arrow = Scenes::Find(path);
-        if (!arrow || !arrow->IsActive()) continue;
-        for (const float up : {0.0f, kArrowHeight}) {
-            const Vec3 seen = Camera::Main()->WorldToScreen(arrow->Position() + kUp * up);
-            if (seen.z <= 0) continue;
-            const std::optional<std::string> panel = PanelOver(seen);
-            EXPECT_FALSE(panel) << path << " is under " << panel.value_or("");
-        }
-    }
-}
-
 void CheckLayout(const GameObject& panel) {
     const Rect screen{{}, Screen::Size()};
     const Rect frame = panel.RequireComponent<RectTransform>().ScreenRect();
@@ -97,10 +71,7 @@ void CheckLayout(const GameObject& panel) {
             EXPECT_FALSE(Overlap(frame, other->ScreenRect())) << "it covers " << other->Path();
         }
     }
-    if (autoplay::IsPlaying()) {
-        CheckMarkers();
-        CheckArrowsInTheOpen();
-    }
+    if (autoplay::IsPlaying()) CheckMarkers();
     for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
         EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
 

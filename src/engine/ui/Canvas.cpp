@@ -174,11 +174,6 @@ float KeepClear::AlphaAt(const Rect& pixels) {
     return alpha;
 }
 
-bool KeepClear::Covers(Vec2 pixel) {
-    return std::ranges::any_of(Roster<KeepClear>::Members(),
-                               [&](const KeepClear* area) { return area->ScreenRect().Contains(pixel); });
-}
-
 void KeepClear::OnEnable() {
     Widget::OnEnable();
     Roster<KeepClear>::Join(*this, WhileEnabled());

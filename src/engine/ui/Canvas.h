@@ -68,8 +68,6 @@ class KeepClear final : public Widget {
 public:
     /// What is left of something that is drawn on those pixels, from 0 to 1.
     static float AlphaAt(const Rect& pixels);
-    /// Whether one of them lies over the pixel.
-    static bool Covers(Vec2 pixel);
 
 private:
     void OnEnable() override;

@@ -1,6 +1,5 @@
 #include "engine/ui/WaypointMarker.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/data/Schema.h"
@@ -29,10 +28,8 @@ void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
     schema.Field("caption", &WaypointMarker::caption);
     schema.Field("color", &WaypointMarker::color);
     schema.Field("size", &WaypointMarker::size);
-    schema.Field("over", &WaypointMarker::over);
     schema.Field("margins", &WaypointMarker::margins);
     schema.Field("wideMargins", &WaypointMarker::wideMargins);
-    schema.Method("IsPointing", &WaypointMarker::IsPointing);
 }
 
 void WaypointMarker::OnEnable() {
@@ -50,16 +47,8 @@ Rect WaypointMarker::Track() const {
 std::optional<Vec2> WaypointMarker::ScreenPosition() const {
     const Camera* camera = Camera::Main();
     if (!camera || !IsActiveAndEnabled()) return std::nullopt;
-    // A place under the interface's panels is as good as off the screen.
-    const auto inTheOpen = [&](Vec3 point) {
-        const Vec3 seen = camera->WorldToScreen(point);
-        return seen.z > 0 && Rect{{}, Screen::Size()}.Contains(seen) && !KeepClear::Covers(seen);
-    };
-    const auto childInTheOpen = [&](const GameObject* child) {
-        return inTheOpen(child->Position()) && inTheOpen(child->Position() + kUp * over);
-    };
-    if (inTheOpen(Object().Position()) && std::ranges::all_of(Object().Children(), childInTheOpen))
-        return std::nullopt;
+    const Vec3 seen = camera->WorldToScreen(Object().Position());
+    if (seen.z > 0 && Rect{{}, Screen::Size()}.Contains(seen)) return std::nullopt;
 
     // Taken in the camera's own space, the way is also right for a place behind the camera.
     const GameObject& eye = camera->Object();

@@ -24,8 +24,6 @@ public:
 
     /// The pixel at the middle of the icon; none while it is not shown.
     std::optional<Vec2> ScreenPosition() const;
-    /// It is shown at the edge: what it marks is off the screen or hidden under the interface.
-    bool IsPointing() const { return ScreenPosition().has_value(); }
     /// Draws them all; one that would cover another steps aside.
     static void PaintAll(Overlay& overlay);
 
@@ -38,10 +36,7 @@ private:
     Asset<Sprite> sprite;
     std::string caption;
     Color color{1, 0.97f, 0.9f, 1};
-    float size = 48;  ///< In canvas units.
-    /// Whatever its children show over the place must be in the open too: their places, and this many metres
-    /// above them.
-    float over = 0;
+    float size = 48;                ///< In canvas units.
     Vec4 margins{16, 40, 16, 150};  ///< Left, bottom, right and top, from the safe area.
     /// The same on a screen wider than tall, where the figure in the middle is nearer every edge.
     std::optional<Vec4> wideMargins;

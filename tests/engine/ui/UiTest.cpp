@@ -216,29 +216,5 @@ TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
     EXPECT_NEAR(texts[0].rect.Center().y, Get<WaypointMarker>("Mark").ScreenPosition()->y, 2);
 }
 
-TEST_F(UiTest, WaypointMarkerPointsAtAPlaceThatThePanelsCover) {
-    AddCamera();
-    // The top 200 px; the ground there is 11 m and more ahead of the middle of the screen.
-    AddScreen(
-        R"({ "name": "Top", "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear"] })");
-    Add(R"({ "name": "Low", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10 }] })");
-    // Its child hovers 2 m over the place, and stands 2 m high.
-    Add(R"({ "name": "High", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "over": 2 }],
-             "children": [{ "position": [0, 2, 0] }] })");
-    const auto pointing = [](float z) {
-        std::string which;
-        for (const char* name : {"Low", "High"}) {
-            Find(name).SetPosition({0, 0, z});
-            if (Get<WaypointMarker>(name).IsPointing()) which += name;
-        }
-        return which;
-    };
-    for (const auto& [z, expected] : {std::pair{0.0f, ""}, {6.0f, "High"}, {12.0f, "LowHigh"}})
-        EXPECT_EQ(pointing(z), expected) << z << " m ahead";
-
-    Find("Top").SetActive(false);
-    EXPECT_EQ(pointing(12), "");
-}
-
 }  // namespace
 }  // namespace engine
