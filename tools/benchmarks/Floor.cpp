@@ -154,14 +154,13 @@ public:
         for (btCollisionObject& object : objects) world.removeCollisionObject(&object);
     }
 
+    /// A sensor is where its figure is when it pulses, as the game's are: none follows its figure between.
     void Step(BareCrowd& crowd) {
-        for (std::size_t i = 0; i < sensors.size(); ++i) {
-            const float* at = crowd.Position(static_cast<int>(i));
-            sensors[i]->getWorldTransform().setOrigin({at[0], 0.5f, at[2]});
-        }
-        world.updateAabbs();
         Felt felt;
         for (std::size_t i = frame++ % kFramesPerFeel; i < sensors.size(); i += kFramesPerFeel) {
+            const float* at = crowd.Position(static_cast<int>(i));
+            sensors[i]->getWorldTransform().setOrigin({at[0], 0.5f, at[2]});
+            world.updateSingleAabb(sensors[i]);
             world.contactTest(sensors[i], felt);
         }
         benchmark::DoNotOptimize(felt.count);
