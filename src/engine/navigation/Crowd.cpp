@@ -63,12 +63,16 @@ void HoldStill(dtCrowdAgent& member, Vec3 at, Vec3 velocity) {
 /// read of each member is packed here, bucket by bucket, so that a walk over neighbours stays in few cache
 /// lines instead of visiting Detour's large agent records.
 struct Crowd::Grid {
-    /// Metres: the most that two agents' radii come to.
+    /// Metres: more than the room that two servants keep; those who keep more look further, cell by cell.
     static constexpr float kCell = 1.5f;
+    /// Cells each way that cover the reach of `Near`.
+    static constexpr int kNearReach = 1;
 
     struct Entry {
         float x = 0;  ///< Where it is, in metres; kept up to date by the passes that move it.
         float z = 0;
+        float sortedX = 0;  ///< Where it was when sorted.
+        float sortedZ = 0;
         glm::ivec2 cell;  ///< Where it was when sorted.
         dtCrowdAgent* member = nullptr;
         int slot = 0;
@@ -78,7 +82,16 @@ struct Crowd::Grid {
         bool slips = false;
     };
 
-    static glm::ivec2 CellOf(float x, float z) { return Crowd::CellOf({x, 0, z}); }
+    static glm::ivec2 CellOf(float x, float z) { return {CellAlong(x), CellAlong(z)}; }
+    /// Bounded; not-a-number gives 0.
+    static int CellAlong(float metres) {
+        constexpr float kOutermost = 1'000'000;
+        const float cell = std::floor(metres / kCell);
+        if (cell >= -kOutermost && cell <= kOutermost) return static_cast<int>(cell);
+        return cell > kOutermost ? static_cast<int>(kOutermost) : cell < -kOutermost ? -static_cast<int>(kOutermost) : 0;
+    }
+    /// Cells each way that hold everyone within `metres`.
+    static int ReachFor(float metres) { return std::max(1, static_cast<int>(std::ceil(metres / kCell))); }
     std::size_t BucketOf(glm::ivec2 cell) const {
         return (static_cast<unsigned>(cell.x) * 73856093u ^ static_cast<unsigned>(cell.y) * 19349663u) &
                (starts.size() - 2);
@@ -86,12 +99,15 @@ struct Crowd::Grid {
 
     void Sort(dtCrowd& detour, const std::vector<float>& radii, const std::vector<bool>& slipping) {
         unsorted.clear();
+        largest = 0;
         for (int i = 0; i < detour.getAgentCount(); ++i) {
             dtCrowdAgent* member = detour.getEditableAgent(i);
             if (!member->active) continue;
-            unsorted.push_back({member->npos[0], member->npos[2], CellOf(member->npos[0], member->npos[2]),
+            unsorted.push_back({member->npos[0], member->npos[2], member->npos[0], member->npos[2],
+                                CellOf(member->npos[0], member->npos[2]),
                                 member, i, member->params.radius, radii[i],
                                 member->state == DT_CROWDAGENT_STATE_WALKING, slipping[i]});
+            largest = std::max({largest, member->params.radius, radii[i]});
         }
         // By bucket: each bucket's members lie together, from starts[b] up to starts[b + 1].
         starts.assign(std::bit_ceil(4 * unsorted.size() + 1) + 1, 0);
@@ -119,10 +135,10 @@ struct Crowd::Grid {
         return false;
     }
 
-    /// Whether anyone in the cells round the member's has moved since the tick `seen`.
-    bool ChangedNear(const Entry& entry, unsigned seen) const {
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dz = -1; dz <= 1; ++dz) {
+    /// Whether anyone in the cells up to `reach` from the member's has moved since the tick `seen`.
+    bool ChangedNear(const Entry& entry, int reach, unsigned seen) const {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dz = -reach; dz <= reach; ++dz) {
                 if (movedAt[BucketOf(entry.cell + glm::ivec2(dx, dz))] > seen) return true;
             }
         }
@@ -131,10 +147,14 @@ struct Crowd::Grid {
 
     std::vector<Entry> entries;
     std::vector<int> starts;
+    float largest = 0;  ///< The largest radius of anyone, in metres.
     /// Of a pass that moves members: by bucket, the last tick at which one of it moved; by entry, the tick
     /// at which it was last looked at.
     std::vector<unsigned> movedAt;
     std::vector<unsigned> seenAt;
+    /// Of the same pass: by entry, the range of `listed` that holds those near it.
+    std::vector<std::pair<int, int>> lists;
+    std::vector<int> listed;
 
 private:
     std::vector<Entry> unsorted;
@@ -142,10 +162,7 @@ private:
 };
 
 glm::ivec2 Crowd::CellOf(Vec3 point) {
-    constexpr int kOutermost = 1'000'000;
-    return glm::clamp(
-        glm::ivec2(Truncate(std::floor(point.x / Grid::kCell)), Truncate(std::floor(point.z / Grid::kCell))),
-        -kOutermost, kOutermost);
+    return Grid::CellOf(point.x, point.z);
 }
 
 Crowd::Crowd() : grid(std::make_unique<Grid>()) {
@@ -259,30 +276,43 @@ void Crowd::KeepApart() {
     // neighbourhood nobody has moved in since it was last looked at would be pushed as before, so it is
     // passed over.
     constexpr int kRounds = 4;
+    // Metres. The first round lists everyone who could come within reach of each walker while nobody has
+    // strayed further than this from where the pass found them; until someone does, later rounds look only
+    // at those lists instead of the cells round them.
+    constexpr float kSlack = 0.1f;
     grid->Sort(*detour, radii, slipping);
     std::vector<Grid::Entry>& entries = grid->entries;
     grid->movedAt.assign(grid->starts.size() - 1, 1);
     grid->seenAt.assign(entries.size(), 0);
+    grid->lists.assign(entries.size(), {0, 0});
+    grid->listed.clear();
+    bool listsHold = true;
     unsigned tick = 1;
     NavigationMesh& mesh = *Mesh();
     for (int round = 0; round < kRounds; ++round) {
         bool moved = false;
         for (std::size_t k = 0; k < entries.size(); ++k) {
             Grid::Entry& entry = entries[k];
-            if (!entry.walking || !grid->ChangedNear(entry, grid->seenAt[k])) continue;
+            if (!entry.walking) continue;
+            // The most room that it keeps from anyone.
+            const int reach = Grid::ReachFor(std::max(entry.radius, entry.given) + grid->largest);
+            if (!grid->ChangedNear(entry, reach, grid->seenAt[k])) continue;
             grid->seenAt[k] = tick;
             float pushX = 0;
             float pushZ = 0;
-            grid->Any(entry.x, entry.z, 1, [&](int i) {
+            const auto pushedBy = [&](int i) {
                 const Grid::Entry& other = entries[i];
-                if (&other == &entry) return false;
                 // One that slips through is kept off as one who stands, with less room.
                 const float room =
                     other.slips ? kSlipRoom * (entry.given + other.given) : entry.radius + other.radius;
                 float offsetX = entry.x - other.x;
                 float offsetZ = entry.z - other.z;
                 const float apartSquared = offsetX * offsetX + offsetZ * offsetZ;
-                if (apartSquared >= room * room) return false;
+                if (round == 0) {
+                    const float listedWithin = room + 4 * kSlack;
+                    if (apartSquared < listedWithin * listedWithin) grid->listed.push_back(i);
+                }
+                if (apartSquared >= room * room) return;
                 const float apart = std::sqrt(apartSquared);
                 if (apart < 1e-4f) {
                     // On the very same spot: they part in a direction particular to the pair.
@@ -296,8 +326,17 @@ void Crowd::KeepApart() {
                 const float share = (room - apart) * (other.walking ? 0.5f : 1.0f);
                 pushX += offsetX * share;
                 pushZ += offsetZ * share;
-                return false;
-            });
+            };
+            if (round == 0 || !listsHold) {
+                const int first = static_cast<int>(grid->listed.size());
+                grid->Any(entry.x, entry.z, reach, [&](int i) {
+                    if (i != static_cast<int>(k)) pushedBy(i);
+                    return false;
+                });
+                if (round == 0) grid->lists[k] = {first, static_cast<int>(grid->listed.size())};
+            } else {
+                for (int i = grid->lists[k].first; i < grid->lists[k].second; ++i) pushedBy(grid->listed[i]);
+            }
             if (pushX * pushX + pushZ * pushZ < 1e-8f) continue;
             dtCrowdAgent& member = *entry.member;
             const float target[3] = {member.npos[0] + pushX, member.npos[1], member.npos[2] + pushZ};
@@ -306,6 +345,9 @@ void Crowd::KeepApart() {
             if (member.npos[0] == entry.x && member.npos[2] == entry.z) continue;
             entry.x = member.npos[0];
             entry.z = member.npos[2];
+            const float strayedX = entry.x - entry.sortedX;
+            const float strayedZ = entry.z - entry.sortedZ;
+            if (strayedX * strayedX + strayedZ * strayedZ > kSlack * kSlack) listsHold = false;
             grid->movedAt[grid->BucketOf(entry.cell)] = ++tick;
             moved = true;
         }
@@ -315,7 +357,7 @@ void Crowd::KeepApart() {
 
 const std::vector<int>& Crowd::Near(Vec3 point) const {
     near.clear();
-    grid->Any(point.x, point.z, 1, [&](int i) {
+    grid->Any(point.x, point.z, Grid::kNearReach, [&](int i) {
         near.push_back(grid->entries[i].slot);
         return false;
     });
