@@ -88,7 +88,9 @@ struct Crowd::Grid {
         constexpr float kOutermost = 1'000'000;
         const float cell = std::floor(metres / kCell);
         if (cell >= -kOutermost && cell <= kOutermost) return static_cast<int>(cell);
-        return cell > kOutermost ? static_cast<int>(kOutermost) : cell < -kOutermost ? -static_cast<int>(kOutermost) : 0;
+        return cell > kOutermost    ? static_cast<int>(kOutermost)
+               : cell < -kOutermost ? -static_cast<int>(kOutermost)
+                                    : 0;
     }
     /// Cells each way that hold everyone within `metres`.
     static int ReachFor(float metres) { return std::max(1, static_cast<int>(std::ceil(metres / kCell))); }
@@ -104,9 +106,8 @@ struct Crowd::Grid {
             dtCrowdAgent* member = detour.getEditableAgent(i);
             if (!member->active) continue;
             unsorted.push_back({member->npos[0], member->npos[2], member->npos[0], member->npos[2],
-                                CellOf(member->npos[0], member->npos[2]),
-                                member, i, member->params.radius, radii[i],
-                                member->state == DT_CROWDAGENT_STATE_WALKING, slipping[i]});
+                                CellOf(member->npos[0], member->npos[2]), member, i, member->params.radius,
+                                radii[i], member->state == DT_CROWDAGENT_STATE_WALKING, slipping[i]});
             largest = std::max({largest, member->params.radius, radii[i]});
         }
         // By bucket: each bucket's members lie together, from starts[b] up to starts[b + 1].
