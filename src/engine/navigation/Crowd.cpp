@@ -136,14 +136,19 @@ struct Crowd::Grid {
         return false;
     }
 
-    /// Whether anyone in the cells up to `reach` from the member's has moved since the tick `seen`.
-    bool ChangedNear(const Entry& entry, int reach, unsigned seen) const {
+    /// Whether anyone in the cells up to `reach` from the member's has moved since the tick `seen`, and
+    /// whether anyone there has strayed.
+    std::pair<bool, bool> ChangedNear(const Entry& entry, int reach, unsigned seen) const {
+        bool changed = false;
+        bool strays = false;
         for (int dx = -reach; dx <= reach; ++dx) {
             for (int dz = -reach; dz <= reach; ++dz) {
-                if (movedAt[BucketOf(entry.cell + glm::ivec2(dx, dz))] > seen) return true;
+                const std::size_t bucket = BucketOf(entry.cell + glm::ivec2(dx, dz));
+                changed = changed || movedAt[bucket] > seen;
+                strays = strays || strayed[bucket];
             }
         }
-        return false;
+        return {changed, strays};
     }
 
     std::vector<Entry> entries;
@@ -153,6 +158,7 @@ struct Crowd::Grid {
     /// at which it was last looked at.
     std::vector<unsigned> movedAt;
     std::vector<unsigned> seenAt;
+    std::vector<char> strayed;  ///< By bucket: someone there has moved further than the lists allow for.
     /// Of the same pass: by entry, the range of `listed` that holds those near it.
     std::vector<std::pair<int, int>> lists;
     std::vector<int> listed;
@@ -277,9 +283,9 @@ void Crowd::KeepApart() {
     // neighbourhood nobody has moved in since it was last looked at would be pushed as before, so it is
     // passed over.
     constexpr int kRounds = 4;
-    // Metres. The first round lists everyone who could come within reach of each walker while nobody has
-    // strayed further than this from where the pass found them; until someone does, later rounds look only
-    // at those lists instead of the cells round them.
+    // Metres. The first round lists everyone who could come within reach of each walker while neither has
+    // strayed further than this from where the pass found them; later rounds look only at those lists,
+    // unless someone in the cells round the walker has strayed further.
     constexpr float kSlack = 0.1f;
     grid->Sort(*detour, radii, slipping);
     std::vector<Grid::Entry>& entries = grid->entries;
@@ -287,7 +293,7 @@ void Crowd::KeepApart() {
     grid->seenAt.assign(entries.size(), 0);
     grid->lists.assign(entries.size(), {0, 0});
     grid->listed.clear();
-    bool listsHold = true;
+    grid->strayed.assign(grid->movedAt.size(), 0);
     unsigned tick = 1;
     NavigationMesh& mesh = *Mesh();
     for (int round = 0; round < kRounds; ++round) {
@@ -297,7 +303,8 @@ void Crowd::KeepApart() {
             if (!entry.walking) continue;
             // The most room that it keeps from anyone.
             const int reach = Grid::ReachFor(std::max(entry.radius, entry.given) + grid->largest);
-            if (!grid->ChangedNear(entry, reach, grid->seenAt[k])) continue;
+            const auto [changed, strays] = grid->ChangedNear(entry, reach, grid->seenAt[k]);
+            if (!changed) continue;
             grid->seenAt[k] = tick;
             float pushX = 0;
             float pushZ = 0;
@@ -328,7 +335,7 @@ void Crowd::KeepApart() {
                 pushX += offsetX * share;
                 pushZ += offsetZ * share;
             };
-            if (round == 0 || !listsHold) {
+            if (round == 0 || strays) {
                 const int first = static_cast<int>(grid->listed.size());
                 grid->Any(entry.x, entry.z, reach, [&](int i) {
                     if (i != static_cast<int>(k)) pushedBy(i);
@@ -348,8 +355,9 @@ void Crowd::KeepApart() {
             entry.z = member.npos[2];
             const float strayedX = entry.x - entry.sortedX;
             const float strayedZ = entry.z - entry.sortedZ;
-            if (strayedX * strayedX + strayedZ * strayedZ > kSlack * kSlack) listsHold = false;
-            grid->movedAt[grid->BucketOf(entry.cell)] = ++tick;
+            const std::size_t bucket = grid->BucketOf(entry.cell);
+            if (strayedX * strayedX + strayedZ * strayedZ > kSlack * kSlack) grid->strayed[bucket] = 1;
+            grid->movedAt[bucket] = ++tick;
             moved = true;
         }
         if (!moved) break;
