@@ -141,11 +141,11 @@ public:
                 *shapes.emplace_back(std::make_unique<btBoxShape>(vector((max - min) / 2.0f)));
             world.addCollisionObject(&Add(&shape, vector((min + max) / 2.0f)), kVolumes, kSensors);
         }
+        // A sensor is no body in the world: it only asks the world what lies in its sphere.
         for (int i = 0; i < count; ++i) {
-            btCollisionObject& sensor = Add(&reach, {});
+            btCollisionObject& sensor = sensors.emplace_back();
+            sensor.setCollisionShape(&reach);
             sensor.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            world.addCollisionObject(&sensor, kSensors, kVolumes);
-            sensors.push_back(&sensor);
         }
     }
     BareBodies(const BareBodies&) = delete;
@@ -154,15 +154,13 @@ public:
         for (btCollisionObject& object : objects) world.removeCollisionObject(&object);
     }
 
+    /// A sensor is where its figure is when it pulses, as the game's are: none follows its figure between.
     void Step(BareCrowd& crowd) {
-        for (std::size_t i = 0; i < sensors.size(); ++i) {
-            const float* at = crowd.Position(static_cast<int>(i));
-            sensors[i]->getWorldTransform().setOrigin({at[0], 0.5f, at[2]});
-        }
-        world.updateAabbs();
         Felt felt;
         for (std::size_t i = frame++ % kFramesPerFeel; i < sensors.size(); i += kFramesPerFeel) {
-            world.contactTest(sensors[i], felt);
+            const float* at = crowd.Position(static_cast<int>(i));
+            sensors[i].getWorldTransform().setOrigin({at[0], 0.5f, at[2]});
+            world.contactTest(&sensors[i], felt);
         }
         benchmark::DoNotOptimize(felt.count);
     }
@@ -173,6 +171,10 @@ private:
     static constexpr int kSensors = 4;
 
     struct Felt final : btCollisionWorld::ContactResultCallback {
+        Felt() {
+            m_collisionFilterGroup = kSensors;
+            m_collisionFilterMask = kVolumes;
+        }
         btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
                                  const btCollisionObjectWrapper*, int, int) override {
             ++count;
@@ -197,7 +199,7 @@ private:
     btSphereShape reach{kReach};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::deque<btCollisionObject> objects;
-    std::vector<btCollisionObject*> sensors;
+    std::deque<btCollisionObject> sensors;
     int frame = 0;
 };
 

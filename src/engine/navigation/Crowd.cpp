@@ -59,57 +59,117 @@ void HoldStill(dtCrowdAgent& member, Vec3 at, Vec3 velocity) {
 
 }  // namespace
 
-/// The members of one frame in square cells, for finding those near one.
+/// The members of one frame in square cells, for finding those near one. What the passes over the crowd
+/// read of each member is packed here, bucket by bucket, so that a walk over neighbours stays in few cache
+/// lines instead of visiting Detour's large agent records.
 struct Crowd::Grid {
-    /// Metres: the most that two agents' radii come to.
+    /// Metres: more than the room that two servants keep; those who keep more look further, cell by cell.
     static constexpr float kCell = 1.5f;
+    /// Cells each way that cover the reach of `Near`.
+    static constexpr int kNearReach = 1;
 
-    static glm::ivec2 CellOf(const float* at) { return Crowd::CellOf({at[0], at[1], at[2]}); }
+    struct Entry {
+        float x = 0;  ///< Where it is, in metres; kept up to date by the passes that move it.
+        float z = 0;
+        float sortedX = 0;  ///< Where it was when sorted.
+        float sortedZ = 0;
+        glm::ivec2 cell;  ///< Where it was when sorted.
+        dtCrowdAgent* member = nullptr;
+        int slot = 0;
+        float radius = 0;  ///< As the crowd has it at the moment.
+        float given = 0;   ///< As it was given.
+        bool walking = false;
+        bool slips = false;
+    };
+
+    static glm::ivec2 CellOf(float x, float z) { return {CellAlong(x), CellAlong(z)}; }
+    /// Bounded; not-a-number gives 0.
+    static int CellAlong(float metres) {
+        constexpr float kOutermost = 1'000'000;
+        const float cell = std::floor(metres / kCell);
+        if (cell >= -kOutermost && cell <= kOutermost) return static_cast<int>(cell);
+        return cell > kOutermost    ? static_cast<int>(kOutermost)
+               : cell < -kOutermost ? -static_cast<int>(kOutermost)
+                                    : 0;
+    }
+    /// Cells each way that hold everyone within `metres`.
+    static int ReachFor(float metres) { return std::max(1, static_cast<int>(std::ceil(metres / kCell))); }
     std::size_t BucketOf(glm::ivec2 cell) const {
         return (static_cast<unsigned>(cell.x) * 73856093u ^ static_cast<unsigned>(cell.y) * 19349663u) &
-               (buckets.size() - 1);
+               (starts.size() - 2);
     }
 
-    void Sort(dtCrowd& detour) {
-        members.clear();
+    void Sort(dtCrowd& detour, const std::vector<float>& radii, const std::vector<bool>& slipping) {
+        unsorted.clear();
+        largest = 0;
         for (int i = 0; i < detour.getAgentCount(); ++i) {
-            if (dtCrowdAgent* member = detour.getEditableAgent(i); member->active) members.push_back(member);
+            dtCrowdAgent* member = detour.getEditableAgent(i);
+            if (!member->active) continue;
+            unsorted.push_back({member->npos[0], member->npos[2], member->npos[0], member->npos[2],
+                                CellOf(member->npos[0], member->npos[2]), member, i, member->params.radius,
+                                radii[i], member->state == DT_CROWDAGENT_STATE_WALKING, slipping[i]});
+            largest = std::max({largest, member->params.radius, radii[i]});
         }
-        buckets.assign(std::bit_ceil(4 * members.size() + 1), -1);
-        cells.clear();
-        next.assign(members.size(), -1);
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            cells.push_back(CellOf(members[i]->npos));
-            next[i] = std::exchange(buckets[BucketOf(cells[i])], static_cast<int>(i));
-        }
+        // By bucket: each bucket's members lie together, from starts[b] up to starts[b + 1].
+        starts.assign(std::bit_ceil(4 * unsorted.size() + 1) + 1, 0);
+        for (const Entry& entry : unsorted) ++starts[BucketOf(entry.cell) + 1];
+        for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+        entries.resize(unsorted.size());
+        filled.assign(starts.begin(), starts.end() - 1);
+        for (const Entry& entry : unsorted) entries[filled[BucketOf(entry.cell)]++] = entry;
     }
 
-    /// Whether `found` holds for any member in the cells up to `reach` away from the point's.
+    /// Calls `found` with the index of every member in the cells up to `reach` away from the point's; stops
+    /// at the first for which it is true.
     template <class Found>
-    bool Any(const float* at, int reach, Found found) const {
-        const glm::ivec2 centre = CellOf(at);
+    bool Any(float x, float z, int reach, Found found) const {
+        const glm::ivec2 centre = CellOf(x, z);
         for (int dx = -reach; dx <= reach; ++dx) {
             for (int dz = -reach; dz <= reach; ++dz) {
                 const glm::ivec2 cell = centre + glm::ivec2(dx, dz);
-                for (int i = buckets[BucketOf(cell)]; i >= 0; i = next[i]) {
-                    if (cells[i] == cell && found(*members[i])) return true;
+                const std::size_t bucket = BucketOf(cell);
+                for (int i = starts[bucket]; i < starts[bucket + 1]; ++i) {
+                    if (entries[i].cell == cell && found(i)) return true;
                 }
             }
         }
         return false;
     }
 
-    std::vector<dtCrowdAgent*> members;
-    std::vector<glm::ivec2> cells;
-    std::vector<int> buckets;
-    std::vector<int> next;  ///< In the same bucket.
+    /// Whether anyone in the cells up to `reach` from the member's has moved since the tick `seen`, and
+    /// whether anyone there has strayed.
+    std::pair<bool, bool> ChangedNear(const Entry& entry, int reach, unsigned seen) const {
+        bool changed = false;
+        bool strays = false;
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dz = -reach; dz <= reach; ++dz) {
+                const std::size_t bucket = BucketOf(entry.cell + glm::ivec2(dx, dz));
+                changed = changed || movedAt[bucket] > seen;
+                strays = strays || strayed[bucket];
+            }
+        }
+        return {changed, strays};
+    }
+
+    std::vector<Entry> entries;
+    std::vector<int> starts;
+    float largest = 0;  ///< The largest radius of anyone, in metres.
+    /// Of a pass that moves members: by bucket, the last tick at which one of it moved; by entry, the tick
+    /// at which it was last looked at.
+    std::vector<unsigned> movedAt;
+    std::vector<unsigned> seenAt;
+    std::vector<char> strayed;  ///< By bucket: someone there has moved further than the lists allow for.
+    /// Of the same pass: by entry, the range of `listed` that holds those near it.
+    std::vector<std::pair<int, int>> lists;
+    std::vector<int> listed;
+
+private:
+    std::vector<Entry> unsorted;
+    std::vector<int> filled;
 };
 
 glm::ivec2 Crowd::CellOf(Vec3 point) {
-    constexpr int kOutermost = 1'000'000;
-    return glm::clamp(
-        glm::ivec2(Truncate(std::floor(point.x / Grid::kCell)), Truncate(std::floor(point.z / Grid::kCell))),
-        -kOutermost, kOutermost);
+    return Grid::CellOf(point.x, point.z);
 }
 
 Crowd::Crowd() : grid(std::make_unique<Grid>()) {
@@ -182,7 +242,7 @@ void Crowd::Update() {
         Renew(needed);
     }
     for (float& left : makingWay) left = std::max(left - seconds, 0.0f);
-    grid->Sort(*detour);
+    grid->Sort(*detour, radii, slipping);
     const bool rebuiltNow = std::exchange(rebuilt, false);
     for (NavigationAgent* agent : agents) agent->Prepare(*this, mesh, rebuiltNow);
     HoldFigures(mesh, rebuiltNow, seconds);
@@ -219,44 +279,85 @@ void Crowd::PartStanding() {
 
 void Crowd::KeepApart() {
     // Detour resolves overlaps against six neighbours in four rounds, and under the press of a throng that
-    // leaves agents deep inside one another. This finishes the job against everyone near.
+    // leaves agents deep inside one another. This finishes the job against everyone near. A member whose
+    // neighbourhood nobody has moved in since it was last looked at would be pushed as before, so it is
+    // passed over.
     constexpr int kRounds = 4;
-    grid->Sort(*detour);
-    const dtCrowdAgent* first = detour->getAgent(0);
+    // Metres. The first round lists everyone who could come within reach of each walker while neither has
+    // strayed further than this from where the pass found them; later rounds look only at those lists,
+    // unless someone in the cells round the walker has strayed further.
+    constexpr float kSlack = 0.1f;
+    grid->Sort(*detour, radii, slipping);
+    std::vector<Grid::Entry>& entries = grid->entries;
+    grid->movedAt.assign(grid->starts.size() - 1, 1);
+    grid->seenAt.assign(entries.size(), 0);
+    grid->lists.assign(entries.size(), {0, 0});
+    grid->listed.clear();
+    grid->strayed.assign(grid->movedAt.size(), 0);
+    unsigned tick = 1;
     NavigationMesh& mesh = *Mesh();
     for (int round = 0; round < kRounds; ++round) {
         bool moved = false;
-        for (dtCrowdAgent* member : grid->members) {
-            if (member->state != DT_CROWDAGENT_STATE_WALKING) continue;
-            float push[3] = {0, 0, 0};
-            grid->Any(member->npos, 1, [&](const dtCrowdAgent& other) {
-                if (&other == member) return false;
-                float offset[3];
-                dtVsub(offset, member->npos, other.npos);
-                offset[1] = 0;
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            Grid::Entry& entry = entries[k];
+            if (!entry.walking) continue;
+            // The most room that it keeps from anyone.
+            const int reach = Grid::ReachFor(std::max(entry.radius, entry.given) + grid->largest);
+            const auto [changed, strays] = grid->ChangedNear(entry, reach, grid->seenAt[k]);
+            if (!changed) continue;
+            grid->seenAt[k] = tick;
+            float pushX = 0;
+            float pushZ = 0;
+            const auto pushedBy = [&](int i) {
+                const Grid::Entry& other = entries[i];
                 // One that slips through is kept off as one who stands, with less room.
-                const float room = slipping[&other - first]
-                                       ? kSlipRoom * (radii[member - first] + radii[&other - first])
-                                       : member->params.radius + other.params.radius;
-                const float apart = dtVlen(offset);
-                if (apart >= room) return false;
+                const float room =
+                    other.slips ? kSlipRoom * (entry.given + other.given) : entry.radius + other.radius;
+                float offsetX = entry.x - other.x;
+                float offsetZ = entry.z - other.z;
+                const float apartSquared = offsetX * offsetX + offsetZ * offsetZ;
+                if (round == 0) {
+                    const float listedWithin = room + 4 * kSlack;
+                    if (apartSquared < listedWithin * listedWithin) grid->listed.push_back(i);
+                }
+                if (apartSquared >= room * room) return;
+                const float apart = std::sqrt(apartSquared);
                 if (apart < 1e-4f) {
                     // On the very same spot: they part in a direction particular to the pair.
-                    const float turn = member < &other ? 1.0f : -1.0f;
-                    dtVset(offset, turn, 0, 0.5f * turn);
-                    dtVnormalize(offset);
+                    const float turn = entry.member < other.member ? 1.0f : -1.0f;
+                    offsetX = turn / std::sqrt(1.25f);
+                    offsetZ = 0.5f * turn / std::sqrt(1.25f);
                 } else {
-                    dtVscale(offset, offset, 1 / apart);
+                    offsetX /= apart;
+                    offsetZ /= apart;
                 }
-                const float share = other.state == DT_CROWDAGENT_STATE_WALKING ? 0.5f : 1.0f;
-                dtVmad(push, push, offset, (room - apart) * share);
-                return false;
-            });
-            if (dtVlenSqr(push) < 1e-8f) continue;
-            float target[3];
-            dtVadd(target, member->npos, push);
-            member->corridor.movePosition(target, mesh.Query(), mesh.Filter());
-            dtVcopy(member->npos, member->corridor.getPos());
+                const float share = (room - apart) * (other.walking ? 0.5f : 1.0f);
+                pushX += offsetX * share;
+                pushZ += offsetZ * share;
+            };
+            if (round == 0 || strays) {
+                const int first = static_cast<int>(grid->listed.size());
+                grid->Any(entry.x, entry.z, reach, [&](int i) {
+                    if (i != static_cast<int>(k)) pushedBy(i);
+                    return false;
+                });
+                if (round == 0) grid->lists[k] = {first, static_cast<int>(grid->listed.size())};
+            } else {
+                for (int i = grid->lists[k].first; i < grid->lists[k].second; ++i) pushedBy(grid->listed[i]);
+            }
+            if (pushX * pushX + pushZ * pushZ < 1e-8f) continue;
+            dtCrowdAgent& member = *entry.member;
+            const float target[3] = {member.npos[0] + pushX, member.npos[1], member.npos[2] + pushZ};
+            member.corridor.movePosition(target, mesh.Query(), mesh.Filter());
+            dtVcopy(member.npos, member.corridor.getPos());
+            if (member.npos[0] == entry.x && member.npos[2] == entry.z) continue;
+            entry.x = member.npos[0];
+            entry.z = member.npos[2];
+            const float strayedX = entry.x - entry.sortedX;
+            const float strayedZ = entry.z - entry.sortedZ;
+            const std::size_t bucket = grid->BucketOf(entry.cell);
+            if (strayedX * strayedX + strayedZ * strayedZ > kSlack * kSlack) grid->strayed[bucket] = 1;
+            grid->movedAt[bucket] = ++tick;
             moved = true;
         }
         if (!moved) break;
@@ -265,9 +366,8 @@ void Crowd::KeepApart() {
 
 const std::vector<int>& Crowd::Near(Vec3 point) const {
     near.clear();
-    const dtCrowdAgent* first = detour->getAgent(0);
-    grid->Any(&point.x, 1, [&](const dtCrowdAgent& member) {
-        near.push_back(static_cast<int>(&member - first));
+    grid->Any(point.x, point.z, Grid::kNearReach, [&](int i) {
+        near.push_back(grid->entries[i].slot);
         return false;
     });
     return near;

@@ -144,6 +144,43 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndAStandingFigure) {
         4));
 }
 
+TEST_F(NavigationTest, ThoseWhoWaitInAThrongAreNotShovedAndSetOffFromWhereTheyStood) {
+    // Sixteen make for the middle of a shed, which none can reach: they wait pressed against it.
+    AddBox("Shed", "Obstacle", {0, 1, 0}, {2, 2, 2});
+    std::vector<NavigationAgent*> agents;
+    std::vector<Vec3> starts;
+    for (int i = 0; i < 16; ++i) {
+        starts.push_back(Yaw(22.5f * static_cast<float>(i)) * kForward * (6.0f + static_cast<float>(i % 3)));
+        agents.push_back(&AddAgent(starts.back(), {}));
+    }
+    std::vector<std::optional<Vec3>> stood(agents.size());
+    float shoved = 0;
+    const auto watch = [&] {
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            if (!agents[i]->HasArrived()) continue;
+            if (!stood[i]) stood[i] = agents[i]->Object().Position();
+            shoved = std::max(shoved, Distance(*agents[i], *stood[i]));
+        }
+        return std::ranges::all_of(agents, &NavigationAgent::HasArrived);
+    };
+    ASSERT_TRUE(RunUntil(watch, 40));
+    for (int frame = 0; frame < 120; ++frame, Step()) watch();
+    EXPECT_EQ(shoved, 0);
+
+    // Sent back, each sets out from where it stood, a stride at a time.
+    for (std::size_t i = 0; i < agents.size(); ++i) agents[i]->SetDestination(starts[i]);
+    float stride = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            stride = std::max(stride, Distance(*agents[i], *stood[i]));
+            stood[i] = agents[i]->Object().Position();
+        }
+    }
+    // A stride and a little pushing apart; one shoved while it stood would jump to where it was shoved.
+    EXPECT_LT(stride, 0.25f);
+}
+
 TEST_F(NavigationTest, TwoCrowdsGetThroughOneGateWithAFigureInIt) {
     AddBox("North", "Obstacle", {0, 1, 13}, {1, 2, 24});
     AddBox("South", "Obstacle", {0, 1, -13}, {1, 2, 24});
