@@ -642,11 +642,13 @@ TEST_F(ScreensTest, TheGoalsStarKeepsAboveAnOpenSheet) {
     for (const char* name : {"Tent", "Lumbermill", "Blacksmith", "Quarry"}) {
         Visit(name);
         const Rect sheet = Get<RectTransform>("Sheet").ScreenRect();
-        EXPECT_FALSE(Get<WaypointMarker>("Sign").ScreenPosition()) << name << ": it would be behind the sheet";
+        EXPECT_FALSE(Get<WaypointMarker>("Sign").ScreenPosition())
+            << name << ": it would be behind the sheet";
         if (const auto star = Get<WaypointMarker>("Sign/OverSheet").ScreenPosition()) {
             ++shown;
             // The star's pixels count down from the top, the sheet's up from the bottom.
-            EXPECT_GT(Screen::Size().y - star->y, sheet.Max().y) << name << " at " << star->x << ", " << star->y;
+            EXPECT_GT(Screen::Size().y - star->y, sheet.Max().y)
+                << name << " at " << star->x << ", " << star->y;
         }
     }
     EXPECT_GT(shown, 0) << "the way on went out of sight while a sheet was open";
