@@ -4,6 +4,7 @@
 #include "buildings/sites/Building.h"
 #include "engine/core/Faults.h"
 #include "engine/graph/Blackboard.h"
+#include "engine/input/Touch.h"
 #include "engine/storage/Preferences.h"
 #include "gathering/characters/Character.h"
 #include "gathering/resources/CollectableInteractableResource.h"
@@ -132,3 +133,31 @@ TEST_F(PlayTest, DebtsAndFelledTreesAreNoDeadEnd) {
 }
 
 }  // namespace
+
+/// The figure stands for 10 s, walks for 1 s and stands for 4 s more: only the first stretch counts.
+TEST_F(PlayTest, StandingStillIsTimedFromTheLastChange) {
+    staging::Launch();
+    std::map<int, autoplay::IslandFigures> islands;
+    engine::Subscription watching;
+    autoplay::IslandWatch watch(islands, watching.Begin());
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(std::round(seconds / kFrame)); ++frame) {
+            Step();
+            watch.Sample(kFrame);
+        }
+    };
+    play(10);
+    engine::Touch::Press(0, {270, 300});
+    for (int frame = 0; frame < 60; ++frame) {
+        engine::Touch::Move(0, {270 + static_cast<float>(frame), 300});
+        Step();
+        watch.Sample(kFrame);
+    }
+    engine::Touch::Release(0);
+    play(4);
+
+    // The figure sets off a few frames after the thumb.
+    EXPECT_NEAR(islands[1].still.Longest(), 10.1, 0.15);
+    EXPECT_NEAR(islands[1].seconds, 15, 0.05);
+    EXPECT_EQ(islands[1].firstChop, std::nullopt);
+}

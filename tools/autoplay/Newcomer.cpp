@@ -35,14 +35,69 @@ bool Says(const std::string& line, std::initializer_list<std::string_view> words
                                [&](std::string_view word) { return line.find(word) != std::string::npos; });
 }
 
-/// What a line asks to gather, by the words it uses.
+/// What a line asks to gather, by its verb, or by what it names first.
 std::optional<Kind> SourceNamed(const std::string& line) {
-    if (Says(line, {"chop", "wood", "tree"})) return Kind::Tree;
-    if (Says(line, {"mine", "stone", "rock"})) return Kind::Rock;
-    if (Says(line, {"berr", "food"})) return Kind::Bush;
-    if (Says(line, {"fish"})) return Kind::Fish;
-    if (Says(line, {"hunt", "meat"})) return Kind::Animal;
+    const std::string verb(line.begin(), std::ranges::find(line, ' '));
+    if (verb == "chop") return Kind::Tree;
+    if (verb == "mine") return Kind::Rock;
+    if (verb == "catch") return Kind::Fish;
+    if (verb == "hunt") return Kind::Animal;
+    std::optional<Kind> first;
+    std::size_t earliest = std::string::npos;
+    for (const auto& [word, kind] : {std::pair{"tree", Kind::Tree},
+                                     {"wood", Kind::Tree},
+                                     {"stone", Kind::Rock},
+                                     {"rock", Kind::Rock},
+                                     {"berr", Kind::Bush},
+                                     {"food", Kind::Bush},
+                                     {"fish", Kind::Fish},
+                                     {"meat", Kind::Animal}}) {
+        const std::size_t at = line.find(word);
+        if (at < earliest) {
+            earliest = at;
+            first = kind;
+        }
+    }
+    return first;
+}
+
+/// The part of a line that says what to do: "Food has run out: pick berries" asks to pick berries, while
+/// "Chop wood: the upgrade costs coins" asks to chop wood.
+std::string Instruction(const std::string& line) {
+    constexpr std::array kVerbs{"pick", "take",    "stand", "chop", "mine",  "hunt",  "catch", "sell",
+                                "hire", "upgrade", "build", "walk", "board", "drive", "set"};
+    for (std::size_t start = 0; start < line.size();) {
+        std::size_t end = line.find(':', start);
+        if (end == std::string::npos) end = line.size();
+        std::string clause = line.substr(start, end - start);
+        clause.erase(0, clause.find_first_not_of(' '));
+        if (std::ranges::any_of(kVerbs, [&](std::string_view verb) { return clause.rfind(verb, 0) == 0; }))
+            return clause;
+        start = end + 1;
+    }
+    return line;
+}
+
+/// What one gathers for each icon of a price.
+std::optional<Kind> SourceOf(std::string_view sprite) {
+    if (sprite == "wood") return Kind::Tree;
+    if (sprite == "stone") return Kind::Rock;
+    if (sprite == "food") return Kind::Bush;
+    if (sprite == "fish") return Kind::Fish;
+    if (sprite == "meat") return Kind::Animal;
     return std::nullopt;
+}
+
+/// The counter that gathering from a kind of source fills; empty for the rest.
+std::string_view CounterFor(Kind kind) {
+    switch (kind) {
+        case Kind::Tree: return "wood";
+        case Kind::Rock: return "stone";
+        case Kind::Bush: return "food";
+        case Kind::Fish: return "fish";
+        case Kind::Animal: return "meat";
+        default: return {};
+    }
 }
 
 /// Where the figure's feet are on screen, or the middle.
@@ -70,9 +125,10 @@ struct Counts {
         return counts;
     }
     /// Whether `now` shows some work done since: food falls by itself, so only its rise counts.
-    bool Answered(const Counts& now) const {
+    /// With a `watched` counter, only that one counts, as when gathering one kind while others come in.
+    bool Answered(const Counts& now, std::string_view watched = {}) const {
         for (std::size_t i = 0; i < kCounters.size(); ++i) {
-            if (!amounts[i] || !now.amounts[i]) continue;
+            if (!amounts[i] || !now.amounts[i] || (!watched.empty() && watched != kCounters[i])) continue;
             if (std::string_view(kCounters[i]) == "food" ? *now.amounts[i] > *amounts[i]
                                                          : *now.amounts[i] != *amounts[i])
                 return true;
@@ -91,6 +147,7 @@ struct Counts {
 void Newcomer::Act() {
     try {
         interruptible = false;
+        changedAt.reset();
         sight = Look();
         if (AnswerCards()) return;
         if (!sight.figure) {
@@ -141,37 +198,66 @@ bool Newcomer::AnswerCards() {
 }
 
 bool Newcomer::FollowObjective() {
-    const std::string& line = objective;
+    const std::string line = Instruction(objective);
+    row.clear();
     if (line.empty()) return false;
-    if (Says(line, {"raider"}) && !Says(line, {"take", "pick up"})) return Fight();
-    if (Says(line, {"pick up", "take "})) return GoToArrow(Kind::Tool);
-    if (Says(line, {"board", "set sail", "pier"})) return GoToArrow(Kind::Other);
-    if (Says(line, {"sell"})) return UseBuilding("Sell");
-    if (Says(line, {"hire"})) return UseBuilding("Hire");
-    if (Says(line, {"upgrade"})) return UseBuilding("Upgrade");
-    if (Says(line, {"build", "site"})) return Work(Kind::Site, true);
+    const std::string verb(line.begin(), std::ranges::find(line, ' '));
+    if (line.rfind("pick up", 0) == 0 || verb == "take") return GoToArrow(Kind::Tool);
+    if (verb == "drive") return Fight();
+    if (verb == "board" || verb == "walk" || verb == "set") return GoToArrow(Kind::Other);
+    if (verb == "sell") return UseBuilding("Sell");
+    if (verb == "hire") return UseBuilding("Hire");
+    if (verb == "upgrade") {
+        // "Upgrade the axe at the forge": the panel has a row for each tool, named.
+        const std::size_t named = line.find("the ");
+        const std::size_t at = line.find(" at ");
+        if (named != std::string::npos && at != std::string::npos && at > named)
+            row = line.substr(named + 4, at - named - 4);
+        return UseBuilding("Upgrade");
+    }
+    if (verb == "build" || Says(line, {"site"})) return Work(Kind::Site, true);
     if (const auto source = SourceNamed(line)) return Work(*source, true);
     return GoToArrow(Kind::Other);
 }
 
 bool Newcomer::Work(Kind kind, bool nearArrow) {
     const Picture* thing = Choose(kind, nearArrow);
-    if (!thing) return Explore();
+    // Some sites, such as a bridge, show whole from the start: the arrow and the price over them tell.
+    if (!thing && kind == Kind::Site) {
+        const Picture* arrow = sight.First(Kind::Arrow);
+        thing = Choose(Kind::Building, true);
+        if (!arrow || !thing || !thing->box.Contains(arrow->foot)) thing = nullptr;
+        if (thing) kind = Kind::Building;
+    }
+    // A source that the guidance points at let it down before: look elsewhere.
+    if (!thing) return Explore(CounterFor(kind).empty() || !sight.First(kind));
     Aim aim{kind, thing->place};
-    errand = kind == Kind::Site ? "building at a site" : "gathering from " + thing->model;
-    if (!WalkTo(aim) || !WorkAt(aim)) {
+    errand = kind == Kind::Site || kind == Kind::Building ? "building at a site"
+                                                          : "gathering from " + thing->model;
+    const std::string family = thing->model;
+    const bool reached = WalkTo(aim);
+    // A thing that went out of sight on the way, as a rock that is used up, let nothing down.
+    if (!reached && !Find(aim)) return true;
+    if (!reached || !WorkAt(aim)) {
         if (aim.place) Shun(*aim.place);
+        // Twice out of reach or silent, and never of use: sources that look like this are for later.
+        constexpr int kFailures = 2;
+        constexpr double kForgetAfter = 180;
+        const bool source = !CounterFor(kind).empty();
+        if (source && !answeredLooks.contains(family) && ++failures[family] >= kFailures) {
+            failures[family] = 0;
+            shunnedLooks[family] = Clock::Time() + kForgetAfter;
+        }
     }
     return true;
 }
 
 bool Newcomer::UseBuilding(std::string_view verb) {
     errand = "pressing " + std::string(verb);
-    if (Tap(verb)) {
-        Pause(1.2f);
-        return true;
-    }
-    const Picture* building = Choose(Kind::Building, true);
+    if (Press(verb)) return true;
+    // The building is the one under the arrow; without an arrow in sight, the markers lead to it.
+    const Picture* building = sight.First(Kind::Arrow) ? Choose(Kind::Building, true) : nullptr;
+    if (!building && verb == "Sell") return SellAtMarket();
     if (!building) return Explore();
     Aim aim{Kind::Building, building->place};
     if (!WalkTo(aim)) {
@@ -183,10 +269,7 @@ bool Newcomer::UseBuilding(std::string_view verb) {
     for (int step = 0; step <= kSteps; ++step) {
         const double until = Clock::RealTime() + kPatience;
         while (Clock::RealTime() < until) {
-            if (Tap(verb)) {
-                Pause(1.2f);
-                return true;
-            }
+            if (Press(verb)) return true;
             Frame();
         }
         const Picture* seen = Find(aim);
@@ -194,6 +277,64 @@ bool Newcomer::UseBuilding(std::string_view verb) {
         hands.Push(seen->foot - FeetOf(sight));
         for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
         hands.LetGo();
+    }
+    if (aim.place) Shun(*aim.place);
+    return true;
+}
+
+bool Newcomer::Press(std::string_view verb) {
+    const Writing* button = nullptr;
+    if (!FindButton(verb, button)) return false;
+    const Rect pressed = button->rect;
+    const Counts before = Counts::Of(sight);
+    Tap(verb);
+    for (const double end = Clock::RealTime() + 1.5; Clock::RealTime() < end;) {
+        Frame();
+        if (before.Answered(Counts::Of(sight))) return true;
+    }
+    // Nothing happened: the price beside the button tells what is missing.
+    errand = "earning the price of " + std::string(verb);
+    const std::string lacking = Lacking(pressed);
+    if (lacking == "coin") return SellAtMarket();
+    if (const auto source = SourceOf(lacking)) return Work(*source, false);
+    return Explore();
+}
+
+std::string Newcomer::Lacking(const Rect& button) const {
+    for (const Icon& icon : sight.icons) {
+        if (std::abs(icon.rect.Center().y - button.Center().y) > button.size.y * 2) continue;
+        const auto has = sight.Counter(icon.sprite);
+        if (!has) continue;
+        for (const Writing& writing : sight.texts) {
+            const Vec2 offset = writing.rect.Center() - icon.rect.Center();
+            if (offset.x <= 0 || offset.x > icon.rect.size.x * 3 ||
+                std::abs(offset.y) > icon.rect.size.y * 0.6f)
+                continue;
+            const int price = std::atoi(writing.text.c_str());
+            if (price > *has) return icon.sprite;
+        }
+    }
+    return {};
+}
+
+bool Newcomer::SellAtMarket() {
+    if (FindButtonNamed("Sell")) return Press("Sell");
+    // A market looks like one: a stall with goods on it.
+    const Picture* market = nullptr;
+    for (const Picture& thing : sight.things) {
+        if (thing.kind == Kind::Building && thing.model.find("Market") != std::string::npos &&
+            thing.model.find("food") == std::string::npos && !IsShunned(thing.place))
+            market = &thing;
+    }
+    if (!market) return Explore();
+    Aim aim{Kind::Building, market->place};
+    if (!WalkTo(aim)) {
+        if (aim.place) Shun(*aim.place);
+        return true;
+    }
+    for (const double end = Clock::RealTime() + kPatience; Clock::RealTime() < end;) {
+        if (FindButtonNamed("Sell")) return Press("Sell");
+        Frame();
     }
     if (aim.place) Shun(*aim.place);
     return true;
@@ -230,33 +371,44 @@ bool Newcomer::Fight() {
     return true;
 }
 
-bool Newcomer::Explore() {
+bool Newcomer::Explore(bool guided) {
     errand = "exploring";
     Vec2 way;
-    if (const Picture* pointer = sight.First(Kind::Pointer); pointer && glm::length(pointer->heading) > 0) {
+    if (!guided) {
+        const float angle = whims.Value() * 6.2832f;
+        way = {std::cos(angle), std::sin(angle)};
+    } else if (const Picture* pointer = sight.First(Kind::Pointer);
+               pointer && glm::length(pointer->heading) > 0) {
         way = pointer->heading;
     } else if (const Picture* arrow = sight.First(Kind::Arrow)) {
         way = arrow->foot - FeetOf(sight);
     } else if (!sight.markers.empty()) {
-        way = sight.markers.front().rect.Center() - FeetOf(sight);
+        // The star is the goal's; the others mark places of their own.
+        const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
+        way = (star != sight.markers.end() ? *star : sight.markers.front()).rect.Center() - FeetOf(sight);
     } else {
         const float angle = whims.Value() * 6.2832f;
         way = {std::cos(angle), std::sin(angle)};
     }
-    const Vec2 start = sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
-    for (const double stop = Clock::RealTime() + 1.5; Clock::RealTime() < stop;) {
+    // After a walk that got nowhere, it tries further and further to one side, as round a cliff or a hull.
+    if (detour > 0) {
+        const float turn =
+            glm::radians(40.0f) * static_cast<float>((detour + 1) / 2) * (detour % 2 ? 1.0f : -1.0f);
+        way = {way.x * std::cos(turn) - way.y * std::sin(turn),
+               way.x * std::sin(turn) + way.y * std::cos(turn)};
+    }
+    const auto flat = [&] {
+        return sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
+    };
+    const Vec2 start = flat();
+    for (const double stop = Clock::RealTime() + 2.5; Clock::RealTime() < stop;) {
         hands.Push(way);
         Frame();
     }
-    // Blocked: the world did not move under the figure, so try across.
-    const Vec2 end = sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
-    if (glm::distance(start, end) < 0.5f) {
-        const Vec2 across = whims.Value() < 0.5f ? Vec2(-way.y, way.x) : Vec2(way.y, -way.x);
-        for (const double stop = Clock::RealTime() + 1; Clock::RealTime() < stop;) {
-            hands.Push(across);
-            Frame();
-        }
-    }
+    // On screen, right is x and up is z on the ground.
+    constexpr float kProgress = 1.5f;  ///< Metres that count as getting somewhere.
+    const float gone = glm::dot(flat() - start, glm::length(way) > 0 ? glm::normalize(way) : Vec2());
+    detour = gone < kProgress ? std::min(detour + 1, 8) : 0;
     hands.LetGo();
     return true;
 }
@@ -279,11 +431,23 @@ const Picture* Newcomer::Find(const Aim& aim) const {
 
 const Picture* Newcomer::Choose(Kind kind, bool nearArrow) const {
     const Picture* arrow = nearArrow ? sight.First(Kind::Arrow) : nullptr;
-    const Vec2 from = arrow ? arrow->foot : FeetOf(sight);
+    Vec2 from = arrow ? arrow->foot : FeetOf(sight);
+    // Without the arrow in sight, the star at the screen's edge shows which way the goal lies.
+    const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
+    if (nearArrow && !arrow && star != sight.markers.end()) from = star->rect.Center();
     const Picture* best = nullptr;
+    // A source with more pieces on it has more to give.
+    const auto cost = [&](const Picture& thing) {
+        return glm::distance(thing.foot, from) *
+               (kind == Kind::Site ? 1.0f : 2.0f / (1 + std::min(thing.parts, 4)));
+    };
+    const auto isShunnedLook = [&](const Picture& thing) {
+        const auto look = shunnedLooks.find(thing.model);
+        return look != shunnedLooks.end() && look->second > Clock::Time();
+    };
     for (const Picture& thing : sight.things) {
-        if (thing.kind != kind || IsShunned(thing.place)) continue;
-        if (!best || glm::distance(thing.foot, from) < glm::distance(best->foot, from)) best = &thing;
+        if (thing.kind != kind || IsShunned(thing.place) || isShunnedLook(thing)) continue;
+        if (!best || cost(thing) < cost(*best)) best = &thing;
     }
     return best;
 }
@@ -330,11 +494,20 @@ bool Newcomer::WalkTo(Aim& aim) {
 
 bool Newcomer::WorkAt(Aim& aim) {
     int steps = 0;
+    const Picture* seen = Find(aim);
+    const int fullness = seen ? seen->parts : 0;
+    const std::string look = seen ? seen->model : std::string();
     while (steps <= kSteps) {
-        if (StandForAnswer(kPatience)) {
+        if (StandForAnswer(kPatience, CounterFor(aim.kind))) {
             steps = 0;
-            // Spent or taken: its picture changed.
-            if (!Find(aim)) return true;
+            if (!look.empty()) answeredLooks.insert(look);
+            // Spent or taken: its picture is gone, or only a last piece grows back on it.
+            const Picture* now = Find(aim);
+            if (!now) return true;
+            if (fullness > 1 && now->parts <= 1 && aim.kind != Kind::Site && aim.kind != Kind::Building) {
+                if (aim.place) Shun(*aim.place);
+                return true;
+            }
             continue;
         }
         const Picture* thing = Find(aim);
@@ -347,23 +520,57 @@ bool Newcomer::WorkAt(Aim& aim) {
     return false;
 }
 
-bool Newcomer::StandForAnswer(float seconds) {
+bool Newcomer::StandForAnswer(float seconds, std::string_view watched) {
     hands.LetGo();
     Counts before = Counts::Of(sight);
     for (const double end = Clock::RealTime() + seconds; Clock::RealTime() < end;) {
         Frame();
         const Counts now = Counts::Of(sight);
-        if (before.Answered(now)) return true;
+        if (before.Answered(now, watched)) return true;
+        // Pieces flying off beside the figure are an answer before they reach the counters.
+        constexpr float kBeside = 3;  ///< Metres.
+        if (std::ranges::any_of(sight.things, [&](const Picture& thing) {
+                return thing.kind == Kind::Item &&
+                       glm::distance(thing.foot, FeetOf(sight)) < kBeside * sight.metre;
+            }))
+            return true;
         before.Follow(now);
     }
     return false;
 }
 
-bool Newcomer::Tap(std::string_view words) {
+bool Newcomer::FindButton(std::string_view words, const Writing*& found) const {
+    // A button says a word or two; a longer line is something to read.
+    constexpr std::size_t kLongestButton = 24;
     const std::string wanted = Lower(words);
+    const std::string line = sight.Objective();
+    const Writing* name = nullptr;
     for (const Writing& writing : sight.texts) {
-        if (Lower(writing.text).rfind(wanted, 0) != 0) continue;
-        Hands::Press(writing.rect.Center());
+        if (!row.empty() && Lower(writing.text) == row) name = &writing;
+    }
+    found = nullptr;
+    for (const Writing& writing : sight.texts) {
+        if (Lower(writing.text).rfind(wanted, 0) != 0 || writing.text == line ||
+            (writing.text.size() > kLongestButton && wanted.size() <= kLongestButton))
+            continue;
+        // Of several, the one nearest the name of the row it is meant for.
+        const auto apart = [&](const Writing& button) {
+            return name ? glm::distance(button.rect.Center(), name->rect.Center()) : 0.0f;
+        };
+        if (!found || apart(writing) < apart(*found)) found = &writing;
+    }
+    return found != nullptr;
+}
+
+bool Newcomer::FindButtonNamed(std::string_view words) const {
+    const Writing* found = nullptr;
+    return FindButton(words, found);
+}
+
+bool Newcomer::Tap(std::string_view words) {
+    const Writing* writing = nullptr;
+    if (FindButton(words, writing)) {
+        Hands::Press(writing->rect.Center());
         for (int i = 0; i < 4; ++i) frame();
         Hands::Lift();
         for (int i = 0; i < 8; ++i) frame();
@@ -383,9 +590,16 @@ void Newcomer::Frame() {
     if (Clock::Frame() % kFramesPerLook != 0) return;
     sight = Look();
     if (!interruptible) return;
-    // A card, a new objective or the loading screen call for a fresh look.
+    // A card, the loading screen or a new objective call for a fresh look; a line is read for a moment
+    // before it is acted on.
+    constexpr double kReading = 1;
+    if (Lower(sight.Objective()) == objective) {
+        changedAt.reset();
+    } else if (!changedAt) {
+        changedAt = Clock::RealTime();
+    }
     if (!sight.figure || sight.Text("go on living here") || sight.Text("no thanks") ||
-        sight.Text("placeholder advert") || Lower(sight.Objective()) != objective)
+        sight.Text("placeholder advert") || (changedAt && Clock::RealTime() - *changedAt >= kReading))
         throw Interruption();
 }
 

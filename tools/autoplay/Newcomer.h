@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,7 +48,7 @@ private:
     bool GoToArrow(Kind kind);
     bool Fight();
     /// Walks the way that the guidance points to, or anywhere, to see more.
-    bool Explore();
+    bool Explore(bool guided = true);
 
     /// The picture of what it aims at, in the latest look.
     const Picture* Find(const Aim& aim) const;
@@ -58,8 +60,16 @@ private:
     bool WalkTo(Aim& aim);
     /// Stands and works on it; after 2 s without an answer it steps towards its picture.
     bool WorkAt(Aim& aim);
-    /// Stands until the counters move or `seconds` pass; true when they moved.
-    bool StandForAnswer(float seconds);
+    /// Stands until the counters, or the `watched` one, move or `seconds` pass; true when they moved.
+    bool StandForAnswer(float seconds, std::string_view watched = {});
+    /// Taps the button whose label starts with `words`, and if nothing answers, sets out to earn what the
+    /// price beside it lacks.
+    bool Press(std::string_view verb);
+    /// The icon of the first part of the price on the row of `button` that the counters do not cover.
+    std::string Lacking(const Rect& button) const;
+    bool SellAtMarket();
+    bool FindButton(std::string_view words, const Writing*& found) const;
+    bool FindButtonNamed(std::string_view words) const;
     bool Tap(std::string_view words);
     void Pause(float seconds);
     void Frame();
@@ -73,8 +83,18 @@ private:
     std::string errand;
     Sight sight;
     std::string objective;  ///< As read when the errand began.
+    /// The name beside the button that the objective means, as "axe"; empty for any.
+    std::string row;
     bool interruptible = false;
+    /// When the objective on screen began to differ from the one being followed.
+    std::optional<double> changedAt;
+    /// How many walks in a row got nowhere.
+    int detour = 0;
     std::vector<std::pair<Vec3, double>> shunned;  ///< Each until a game time.
+    /// Of each look, the times that it was reached and did not answer.
+    std::map<std::string, int> failures;
+    std::map<std::string, double> shunnedLooks;  ///< Until a game time.
+    std::set<std::string> answeredLooks;         ///< Those that gave something once.
 };
 
 }  // namespace autoplay

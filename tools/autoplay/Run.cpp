@@ -79,74 +79,59 @@ void Summarise(Report& report) {
     report.stateHash = HashState(report);
 }
 
-/// Measures each island as it is played, from the scene: this is the judge, not the player.
-class Watch {
-public:
-    explicit Watch(std::map<int, IslandFigures>& islands, const engine::Lifespan& span) : islands(islands) {
-        framework::GameStateObservables::Instance().ObserveGameStart().Subscribe(span, [this] {
-            if (!startedOn.contains(Island())) startedOn[Island()] = played;
-        });
-    }
-
-    /// After each frame of `seconds`.
-    void Sample(double seconds) {
-        played += seconds;
-        const int island = Island();
-        IslandFigures& here = islands[island];
-        here.seconds += seconds;
-        if (island != lastIsland || !IsPlaying() || !engine::Scenes::Find("MainPlayerCharacter")) {
-            here.still.Break();
-            lastIsland = island;
-            lastPlace.reset();
-            lastWood.reset();
-            return;
-        }
-        const int wood = Stock("Wood");
-        const int food = Stock("Food");
-        const auto started = startedOn.find(island);
-        if (started != startedOn.end() && lastWood && wood > *lastWood && !here.firstChop)
-            here.firstChop = played - started->second;
-        lastWood = wood;
-        here.lowestFood = std::min(here.lowestFood.value_or(food), food);
-
-        const engine::Vec3 place = Figure().Position();
-        constexpr float kStandingSpeed = 0.3f;  ///< Metres a second.
-        const bool standing = lastPlace && glm::distance(*lastPlace, place) < kStandingSpeed * seconds;
-        lastPlace = place;
-        here.still.Sample(played, standing, State(food));
-    }
-
-private:
-    /// The stock, every site's progress and the objective. Food runs down by itself, so only its rises count.
-    std::uint64_t State(int food) {
-        if (lastFood && food > *lastFood) ++foodRises;
-        lastFood = food;
-        std::uint64_t hash = 0xcbf29ce484222325;
-        for (const auto& entry : gathering::Player::Instance().OwnedResources()) {
-            if (entry->Key().ToString() != "Food")
-                Mix(hash, fmt::format("{} {}", entry->Key().ToString(), entry->CurrentAmount()));
-        }
-        Mix(hash, fmt::format("fed {}", foodRises));
-        for (const auto* site : engine::Scenes::FindAll<buildings::Building>()) {
-            int owed = 0;
-            for (const auto& entry : site->Requirements()) owed += entry->CurrentAmount();
-            Mix(hash, fmt::format("{} {}", site->Object().Name(), owed));
-        }
-        Mix(hash, framework::TempVars::Instance().GetVariableValue<std::string>("Objective"));
-        return hash;
-    }
-
-    std::map<int, IslandFigures>& islands;
-    std::map<int, double> startedOn;
-    double played = 0;
-    int lastIsland = -1;
-    std::optional<engine::Vec3> lastPlace;
-    std::optional<int> lastWood;
-    std::optional<int> lastFood;
-    int foodRises = 0;
-};
-
 }  // namespace
+
+IslandWatch::IslandWatch(std::map<int, IslandFigures>& islands, const engine::Lifespan& span)
+    : islands(islands) {
+    framework::GameStateObservables::Instance().ObserveGameStart().Subscribe(span, [this] {
+        if (!startedOn.contains(Island())) startedOn[Island()] = played;
+    });
+}
+
+void IslandWatch::Sample(double seconds) {
+    played += seconds;
+    const int island = Island();
+    IslandFigures& here = islands[island];
+    here.seconds += seconds;
+    if (island != lastIsland || !IsPlaying() || !engine::Scenes::Find("MainPlayerCharacter")) {
+        here.still.Break();
+        lastIsland = island;
+        lastPlace.reset();
+        lastWood.reset();
+        return;
+    }
+    const int wood = Stock("Wood");
+    const int food = Stock("Food");
+    const auto started = startedOn.find(island);
+    if (started != startedOn.end() && lastWood && wood > *lastWood && !here.firstChop)
+        here.firstChop = played - started->second;
+    lastWood = wood;
+    here.lowestFood = std::min(here.lowestFood.value_or(food), food);
+
+    const engine::Vec3 place = Figure().Position();
+    constexpr float kStandingSpeed = 0.3f;  ///< Metres a second.
+    const bool standing = lastPlace && glm::distance(*lastPlace, place) < kStandingSpeed * seconds;
+    lastPlace = place;
+    here.still.Sample(played, standing, State(food));
+}
+
+std::uint64_t IslandWatch::State(int food) {
+    if (lastFood && food > *lastFood) ++foodRises;
+    lastFood = food;
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const auto& entry : gathering::Player::Instance().OwnedResources()) {
+        if (entry->Key().ToString() != "Food")
+            Mix(hash, fmt::format("{} {}", entry->Key().ToString(), entry->CurrentAmount()));
+    }
+    Mix(hash, fmt::format("fed {}", foodRises));
+    for (const auto* site : engine::Scenes::FindAll<buildings::Building>()) {
+        int owed = 0;
+        for (const auto& entry : site->Requirements()) owed += entry->CurrentAmount();
+        Mix(hash, fmt::format("{} {}", site->Object().Name(), owed));
+    }
+    Mix(hash, framework::TempVars::Instance().GetVariableValue<std::string>("Objective"));
+    return hash;
+}
 
 void Stillness::Sample(double seconds, bool standing, std::uint64_t state) {
     if (!standing || !since || state != last) {
@@ -196,7 +181,7 @@ Report Play(const Orders& orders) {
     framework::GameStateObservables::Instance().ObserveGameFail().Subscribe(span, [&] { ++report.deaths; });
     if (orders.onMilestone) WatchMilestones(orders, span);
 
-    Watch watch(report.islands, span);
+    IslandWatch watch(report.islands, span);
     Crowding crowding;
     const auto step = [&] {
         if (report.gameSeconds >= orders.minutes * 60) throw TimeIsUp();

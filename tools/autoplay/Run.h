@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/data/Json.h"
+#include "engine/reactive/Lifespan.h"
 
 namespace autoplay {
 
@@ -47,6 +49,27 @@ struct IslandFigures {
     std::optional<double> firstChop;
     Stillness still;
     std::optional<int> lowestFood;
+};
+
+/// Measures each island as it is played, from the scene: it is the judge, not the player.
+class IslandWatch {
+public:
+    IslandWatch(std::map<int, IslandFigures>& islands, const engine::Lifespan& span);
+    /// After each frame of `seconds`.
+    void Sample(double seconds);
+
+private:
+    /// The stock, every site's progress and the objective. Food runs down by itself, so only its rises count.
+    std::uint64_t State(int food);
+
+    std::map<int, IslandFigures>& islands;
+    std::map<int, double> startedOn;
+    double played = 0;
+    int lastIsland = -1;
+    std::optional<engine::Vec3> lastPlace;
+    std::optional<int> lastWood;
+    std::optional<int> lastFood;
+    int foodRises = 0;
 };
 
 struct Report {

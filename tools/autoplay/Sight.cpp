@@ -70,7 +70,7 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
-Kind KindOf(const std::string& model, const engine::Look& look) {
+Kind KindOf(const std::string& model) {
     const std::string family = Family(model);
     const std::string part = Part(model);
     if (family == "figures/player") return Kind::Figure;
@@ -83,16 +83,23 @@ Kind KindOf(const std::string& model, const engine::Look& look) {
     if (family == "items") return Kind::Item;
     if (StartsWith(family, "sources/")) {
         // The base stays when all is taken: only the pieces show that there is something to gather.
-        if (!StartsWith(part, "piece") && part != "crystal") return Kind::Other;
+        if (!StartsWith(part, "piece") && !StartsWith(part, "fragment") && part != "crystal")
+            return Kind::Other;
         if (family == "sources/rock" || family == "sources/crystalRock") return Kind::Rock;
         if (family == "sources/berryBush") return Kind::Bush;
         if (family == "sources/fishingSpot") return Kind::Fish;
         return Kind::Tree;
     }
     if ((StartsWith(family, "buildings/") && StartsWith(part, "level")) || family == "ships") {
-        return look.cutoutHeight < engine::Look::kUncut ? Kind::Site : Kind::Building;
+        return Kind::Building;
     }
     return Kind::Other;
+}
+
+/// Whether a building is only partly there: above some height it is a pale ghost.
+bool IsGhost(const engine::Look& look, const engine::Bounds& drawn, const engine::Mat4& transform) {
+    constexpr float kSlack = 0.05f;
+    return look.cutoutHeight < drawn.max.y - transform[3].y - kSlack;
 }
 
 std::string Lower(std::string_view text) {
@@ -139,9 +146,11 @@ void SeeWorld(Sight& sight) {
         if (!solid.inView) continue;
         const auto named = names.find(solid.mesh);
         if (named == names.end()) continue;
-        const Kind kind = KindOf(named->second, solid.look);
+        Kind kind = KindOf(named->second);
         if (kind == Kind::Other) continue;
-        const auto box = Project(view, solid.mesh->bounds.Transformed(solid.transform));
+        const engine::Bounds drawn = solid.mesh->bounds.Transformed(solid.transform);
+        if (kind == Kind::Building && IsGhost(solid.look, drawn, solid.transform)) kind = Kind::Site;
+        const auto box = Project(view, drawn);
         if (!box || !Overlaps(*box, screen)) continue;
         const Vec3 place(solid.transform[3]);
         const Vec3 foot = view.ToScreen(place);
@@ -149,20 +158,26 @@ void SeeWorld(Sight& sight) {
 
         // The parts of one thing are drawn at one place, or near it for a figure's limbs.
         const std::string family = Family(named->second);
-        const float joins =
-            kind == Kind::Figure || kind == Kind::Servant || kind == Kind::Raider || kind == Kind::Animal
-                ? 1.2f
-                : 0.05f;
+        float joins = 0.05f;
+        if (kind == Kind::Figure || kind == Kind::Servant || kind == Kind::Raider || kind == Kind::Animal)
+            joins = 1.2f;
+        // A rock is a heap of fragments.
+        if (kind == Kind::Rock) joins = 1.8f;
         auto same = std::ranges::find_if(sight.things, [&](const Picture& seen) {
             return seen.model == family &&
                    glm::distance(engine::Flat(seen.place), engine::Flat(place)) < joins;
         });
         if (same != sight.things.end()) {
             same->box = Union(same->box, *box);
+            ++same->parts;
             continue;
         }
         Picture picture{
             .kind = kind, .model = family, .foot = Vec2(foot), .box = *box, .depth = foot.z, .place = place};
+        if (kind == Kind::Arrow) {
+            // It hovers over what it points at.
+            picture.foot = Vec2(view.ToScreen(engine::Vec3(place.x, 0, place.z)));
+        }
         if (kind == Kind::Pointer) {
             const Vec3 ahead = view.ToScreen(place + Vec3(solid.transform * engine::Vec4(0, 0, 1, 0)));
             picture.heading = engine::Vec2(ahead) - Vec2(foot);
@@ -175,7 +190,20 @@ void SeeWorld(Sight& sight) {
         sight.things.push_back(std::move(picture));
     }
 
-    // A tool in the figure's hands is no pick-up; a piece in flight is not a thing to go to.
+    // What stands wholly behind a building is hidden by it; the figure shows through as a silhouette.
+    const auto hides = [](const Picture& front, const Picture& back) {
+        return front.kind == Kind::Building && back.kind != Kind::Figure && back.kind != Kind::Arrow &&
+               back.kind != Kind::Pointer && front.depth < back.depth &&
+               front.box.Contains(back.box.position) && front.box.Contains(back.box.Max());
+    };
+    std::vector<Picture> seen;
+    for (const Picture& thing : sight.things) {
+        if (std::ranges::none_of(sight.things, [&](const Picture& other) { return hides(other, thing); }))
+            seen.push_back(thing);
+    }
+    sight.things = std::move(seen);
+
+    // A tool in the figure's hands is no pick-up.
     std::optional<Picture> figure;
     for (const Picture& thing : sight.things) {
         if (thing.kind == Kind::Figure) figure = thing;
@@ -192,7 +220,11 @@ void SeeWorld(Sight& sight) {
 
 void SeeInterface(Sight& sight) {
     const engine::Overlay overlay = engine::Overlay::Paint();
+    const Rect screen{{0, 0}, sight.screen};
     for (const auto& item : overlay.Items()) {
+        // What lies off the screen is not seen.
+        const Rect& rect = std::visit([](const auto& shape) -> const Rect& { return shape.rect; }, item);
+        if (!screen.Contains(rect.Center())) continue;
         if (const auto* text = std::get_if<engine::OverlayText>(&item)) {
             if (!text->text.empty() && text->color.a > 0.05f)
                 sight.texts.push_back({text->text, text->rect, text->size});
@@ -267,16 +299,27 @@ std::optional<int> Sight::Counter(std::string_view sprite) const {
 }
 
 std::string Sight::Objective() const {
+    // The line runs beside a star at the top; panels show stars for levels too.
+    const Writing* line = nullptr;
+    float highest = -1;
     for (const Icon& icon : icons) {
-        if (icon.sprite != "star") continue;
+        if (icon.sprite != "star" || icon.rect.position.y < highest) continue;
+        // A marker at the screen's edge carries a star too.
+        if (std::ranges::any_of(markers, [&](const Icon& marker) {
+                return glm::distance(marker.rect.Center(), icon.rect.Center()) < marker.rect.size.x;
+            }))
+            continue;
         for (const Writing& writing : texts) {
             const Vec2 offset = writing.rect.Center() - icon.rect.Center();
             if (offset.x > 0 && std::abs(offset.y) < icon.rect.size.y * 0.6f &&
-                offset.x < 12 * icon.rect.size.x)
-                return writing.text;
+                offset.x < 12 * icon.rect.size.x) {
+                line = &writing;
+                highest = icon.rect.position.y;
+                break;
+            }
         }
     }
-    return {};
+    return line ? line->text : std::string();
 }
 
 Sight Look() {

@@ -44,6 +44,8 @@ struct Picture {
     Vec3 place;
     /// For the pointer: the way it points, on screen.
     Vec2 heading;
+    /// How many meshes make it up: a tree with fewer pieces has less wood on it.
+    int parts = 1;
 };
 
 struct Writing {

@@ -10,6 +10,7 @@
 #include "engine/platform/Program.h"
 #include "engine/reactive/Application.h"
 #include "engine/storage/SaveStore.h"
+#include "framework/blackboards/Accessors.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ int Run(Options& options) {
     }
     if (verbose) {
         orders.onErrand = [](const std::string& errand) {
-            fmt::print(stderr, "{:7.1f} s  {}\n", engine::Clock::RealTime(), engine::Printable(errand));
+            fmt::print(stderr, "{:7.1f} s  {}  [{}]\n", engine::Clock::RealTime(), engine::Printable(errand),
+                       engine::Printable(
+                           framework::TempVars::Instance().GetVariableValue<std::string>("Objective")));
         };
     }
     // The closing card is read and put away first.

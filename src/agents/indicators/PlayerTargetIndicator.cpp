@@ -60,6 +60,8 @@ void PlayerTargetIndicator::Start() {
         Object().Destroy();
         ActiveBuildingArrow::Instance().Destroy();
     });
+    // The ticks stop with the game, and would leave the arrows standing over the pier as the raft sails off.
+    framework::GameStateObservables::Instance().ObserveGameEnd().Subscribe(Lifetime(), [this] { Hide(); });
     framework::GameStateObservables::Instance()
         .ObserveGameUpdate()
         .TakeWhile([this] { return !playedTutorial.Value(); })

@@ -18,6 +18,9 @@ constexpr float kUnitsPerDp = 1.5f;
 constexpr float kOverhang = 60;
 /// How far under a `KeepClear` a world canvas has faded out, in units.
 constexpr float kFadeDepth = 8;
+/// How far inside the safe area a world canvas that is moved in stops, in units: flush with the edge it looks
+/// cut, and its outline and shadow would be.
+constexpr float kEdgeGap = 8;
 
 }  // namespace
 
@@ -129,7 +132,9 @@ std::optional<Vec3> Canvas::Pin() const {
     const float scale = PixelsPerUnit();
     const Rect drawn{Vec2(pin) + root.placed.position * scale, root.placed.size * scale};
     const Rect area = Screen::SafeArea();
-    const Vec2 shift = glm::max(area.position - drawn.position, glm::min(Vec2(0), area.Max() - drawn.Max()));
+    const Rect within{area.position + kEdgeGap * scale, area.size - 2 * kEdgeGap * scale};
+    const Vec2 shift =
+        glm::max(within.position - drawn.position, glm::min(Vec2(0), within.Max() - drawn.Max()));
     if (shift == Vec2()) return pin;
     if (!area.Contains(Vec2(pin))) return std::nullopt;
     return pin + Vec3(shift, 0);

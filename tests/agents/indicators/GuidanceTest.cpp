@@ -73,6 +73,19 @@ TEST_F(GuidanceTest, ThePointersLeadFromSiteToSite) {
     EXPECT_EQ(Arrows(), "");
 }
 
+TEST_F(GuidanceTest, BothArrowsGoWhenTheGameEnds) {
+    for (const auto& [place, shown] : {std::pair{10.0f, "Above"}, {-20.0f, "Ahead"}}) {
+        Guide();
+        Find("Pointer").SetPosition({0, 0, place});
+        Step(52);
+        ASSERT_EQ(Arrows(), shown);
+        Raise("GameEnd");
+        Step(11);
+        EXPECT_EQ(Arrows(), "") << "they would stand over the pier as the raft sails off";
+        Restart();
+    }
+}
+
 TEST_F(GuidanceTest, ATargetThatIsDestroyedTakesBothArrowsWithIt) {
     Guide();
     Step(45);

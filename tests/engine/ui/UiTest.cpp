@@ -192,7 +192,7 @@ TEST_F(UiTest, WorldCanvasesArePinnedCulledAndDrawnFirstFromFarToNear) {
     }
     const auto edge = PaintedTexts();
     ASSERT_THAT(edge, ElementsAre(says("inside"), says("far"), says("near"), says("screen")));
-    EXPECT_NEAR(edge[0].rect.Max().x, 540, 0.5f);
+    EXPECT_NEAR(edge[0].rect.Max().x, 540 - 8, 0.5f) << "it stops a little way in, so as not to look cut";
 }
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
