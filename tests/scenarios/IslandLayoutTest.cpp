@@ -153,8 +153,10 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     EXPECT_EQ(ObjectiveWith("Stone", 0), "Mine stone for the lumber mill > Rock");
     Get<buildings::Building>("Lumbermill").Complete();
     EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood: the servant costs coins > Tree");
-    EXPECT_EQ(ObjectiveWith("Wood", 20), "Sell wood: the servant costs coins > WoodMarket");
-    EXPECT_EQ(ObjectiveWith("Food", 0), "Sell wood: the servant costs coins > WoodMarket") << "unhurt";
+    EXPECT_EQ(ObjectiveWith("Wood", 20),
+              "Sell wood at the wood market: the servant costs coins > WoodMarket");
+    EXPECT_EQ(ObjectiveWith("Food", 0), "Sell wood at the wood market: the servant costs coins > WoodMarket")
+        << "unhurt";
     gathering::MainPlayerCharacter::Instance().SetCurrentHealth(40);
     EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
     ObjectiveWith("Food", 200);

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointMarker.h"
 #include "framework/blackboards/Accessors.h"
 #include "framework/blackboards/Persistents.h"
@@ -634,6 +635,23 @@ TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheF
         Inspect("Hud", std::string("waypoints-") + name);
     }
     EXPECT_GT(shown, 0);
+}
+
+TEST_F(ScreensTest, TheGoalsStarKeepsAboveAnOpenSheet) {
+    int shown = 0;
+    for (const char* name : {"Tent", "Lumbermill", "Blacksmith", "Quarry"}) {
+        Visit(name);
+        const Rect sheet = Get<RectTransform>("Sheet").ScreenRect();
+        EXPECT_FALSE(Get<WaypointMarker>("Sign").ScreenPosition())
+            << name << ": it would be behind the sheet";
+        if (const auto star = Get<WaypointMarker>("Sign/OverSheet").ScreenPosition()) {
+            ++shown;
+            // The star's pixels count down from the top, the sheet's up from the bottom.
+            EXPECT_GT(Screen::Size().y - star->y, sheet.Max().y)
+                << name << " at " << star->x << ", " << star->y;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the way on went out of sight while a sheet was open";
 }
 
 TEST_F(ScreensTest, ANewGameShowsHowToMoveUntilTheFirstDrag) {
