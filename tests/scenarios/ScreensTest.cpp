@@ -695,6 +695,29 @@ TEST_F(ScreensTest, EveryShipIsSeenLeavingBeforeTheAdvertOrTheCard) {
     }
 }
 
+TEST_F(ScreensTest, AWorldPanelAtTheEdgeOfTheScreenIsDrawnWhole) {
+    Build("Lumbermill");
+    WalkAway();
+    const Vec3 bar = Find("Lumbermill/Bar").Position();
+    const Rect screen{{}, Screen::Size()};
+    int seenAtAnEdge = 0;
+    // From the mill's bar at the right edge to the bar at the left one, its icon hanging out to the left.
+    for (float right = -6; right <= 6; right += 0.5f) {
+        SCOPED_TRACE(right);
+        Figure().SetPosition({bar.x + right, 0.02f, bar.z - 3});
+        RunFor(0.3f);
+        for (const Canvas* canvas : Roster<Canvas>::Members()) {
+            const Rect drawn = canvas->ScreenRect();
+            if (!canvas->InWorld() || !Overlap(screen, drawn)) continue;
+            if (drawn.position.x < 40 || drawn.Max().x > screen.Max().x - 40) ++seenAtAnEdge;
+            for (const auto* part : canvas->Object().GetComponentsInChildren<RectTransform>())
+                EXPECT_TRUE(screen.Contains(part->ScreenRect().position) && screen.Contains(part->ScreenRect().Max()))
+                    << part->Path() << " is cut by the edge";
+        }
+    }
+    EXPECT_GT(seenAtAnEdge, 4);
+}
+
 TEST_F(ScreensTest, TheLastShipBringsTheClosingCardAndLifeGoesOn) {
     Build("Ship");
     Figure().SetPosition(Flat(Get<Collider>("Gangway").WorldBounds().Center()) + kUp * 0.1f);
@@ -713,4 +736,5 @@ TEST_F(ScreensTest, TheLastShipBringsTheClosingCardAndLifeGoesOn) {
 }
 
 }  // namespace
+
 
