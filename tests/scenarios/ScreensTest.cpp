@@ -19,6 +19,7 @@
 #include "engine/ui/WaypointMarker.h"
 #include "framework/blackboards/Accessors.h"
 #include "framework/blackboards/Persistents.h"
+#include "framework/loading/Loading.h"
 #include "gathering/characters/CollectableTool.h"
 #include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/characters/Player.h"
@@ -28,7 +29,6 @@
 #include "gathering/persistence/Persistency.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "gathering/resources/Health.h"
-#include "framework/loading/Loading.h"
 #include "interface/hud/ResourceEntry.h"
 #include "interface/hud/ResourcePanel.h"
 #include "staging/Staging.h"
@@ -124,7 +124,8 @@ protected:
             if (Shows("AdvertCard") || Get<Canvas>("Loading").Enabled()) break;
             const Rect banner = Get<RectTransform>("SetSail").ScreenRect();
             const Rect screen{{}, Screen::Size()};
-            if (Shows("SetSail") && screen.Contains(banner.position) && screen.Contains(banner.Max())) told += kFrame;
+            if (Shows("SetSail") && screen.Contains(banner.position) && screen.Contains(banner.Max()))
+                told += kFrame;
             if (told >= 1 && !std::exchange(inspected, true)) {
                 Inspect("Hud", "setting-sail");
                 Screen::Resize(size);
@@ -711,7 +712,8 @@ TEST_F(ScreensTest, AWorldPanelAtTheEdgeOfTheScreenIsDrawnWhole) {
             if (!canvas->InWorld() || !Overlap(screen, drawn)) continue;
             if (drawn.position.x < 40 || drawn.Max().x > screen.Max().x - 40) ++seenAtAnEdge;
             for (const auto* part : canvas->Object().GetComponentsInChildren<RectTransform>())
-                EXPECT_TRUE(screen.Contains(part->ScreenRect().position) && screen.Contains(part->ScreenRect().Max()))
+                EXPECT_TRUE(screen.Contains(part->ScreenRect().position) &&
+                            screen.Contains(part->ScreenRect().Max()))
                     << part->Path() << " is cut by the edge";
         }
     }
@@ -736,5 +738,3 @@ TEST_F(ScreensTest, TheLastShipBringsTheClosingCardAndLifeGoesOn) {
 }
 
 }  // namespace
-
-
