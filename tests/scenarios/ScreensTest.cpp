@@ -20,6 +20,7 @@
 #include "engine/ui/WaypointMarker.h"
 #include "framework/blackboards/Accessors.h"
 #include "framework/blackboards/Persistents.h"
+#include "framework/loading/Loading.h"
 #include "gathering/characters/CollectableTool.h"
 #include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/characters/Player.h"
@@ -110,6 +111,29 @@ protected:
         EXPECT_FALSE(Shows("Sheet"));
         hands.LetGo();
         Step(3);
+    }
+
+    /// Boards the island's ship from its gangway and watches until the loading card or an advert covers the
+    /// game. Gives the seconds for which "Setting sail!" stood whole on the screen before that.
+    float SecondsTheSailIsTold(glm::ivec2 size) {
+        Screen::Resize(size);
+        Build("Ship");
+        Figure().SetPosition(Flat(Get<Collider>("Gangway").WorldBounds().Center()) + kUp * 0.1f);
+        float told = 0;
+        bool inspected = size != Screen::kDefaultSize;
+        for (float waited = 0; waited < 6; waited += kFrame) {
+            if (Shows("AdvertCard") || Get<Canvas>("Loading").Enabled()) break;
+            const Rect banner = Get<RectTransform>("SetSail").ScreenRect();
+            const Rect screen{{}, Screen::Size()};
+            if (Shows("SetSail") && screen.Contains(banner.position) && screen.Contains(banner.Max()))
+                told += kFrame;
+            if (told >= 1 && !std::exchange(inspected, true)) {
+                Inspect("Hud", "setting-sail");
+                Screen::Resize(size);
+            }
+            Step();
+        }
+        return told;
     }
 
     static bool Shows(std::string_view path) { return Find(path).IsActive(); }
@@ -664,23 +688,54 @@ TEST_F(ScreensTest, ANewGameShowsHowToMoveUntilTheFirstDrag) {
     EXPECT_FALSE(Shows("DragHint"));
 }
 
-TEST_F(ScreensTest, AnInterstitialSparesTheTutorialAndHoldsALaterVoyage) {
-    StartAfresh();
-    RunFor(301);
-    Raise("Sail");
-    RunFor(1);
-    EXPECT_FALSE(Shows("AdvertCard"));
-    EXPECT_TRUE(Shows("SetSail")) << "leaving is told on the screen";
-    Inspect("Hud", "setting-sail");
-    Land();
+TEST_F(ScreensTest, EveryShipIsSeenLeavingBeforeTheAdvertOrTheCard) {
+    for (const glm::ivec2& size : {glm::ivec2(960, 540), Screen::kDefaultSize}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        settings.dataFolder = dataFolder / fmt::format("{}x{}", size.x, size.y);
+        Reopen();
+        Screen::Resize(size);
+        HoldPlenty();
+        RunFor(301);
+        EXPECT_GT(SecondsTheSailIsTold(size), 2) << "leaving the first island";
+        EXPECT_FALSE(Shows("AdvertCard")) << "the tutorial is spared";
+        Land();
+        ASSERT_EQ(autoplay::Island(), 2);
 
-    Raise("Sail");
-    RunFor(1);
-    ASSERT_TRUE(Shows("AdvertCard"));
-    EXPECT_THAT(Text("AdvertCard/Terms"), Not(HasSubstr("reward")));
-    Tap("CloseAdvertButton");
-    Land();
-    EXPECT_EQ(autoplay::Island(), 3);
+        Screen::Resize(size);
+        HoldPlenty();
+        EXPECT_GT(SecondsTheSailIsTold(size), 2) << "leaving the second island";
+        // The advert comes while the ship is still on its way, and the voyage waits for it.
+        ASSERT_TRUE(RunUntil([] { return Shows("AdvertCard"); }, 1));
+        EXPECT_FALSE(Get<Canvas>("Loading").Enabled());
+        EXPECT_THAT(Text("AdvertCard/Terms"), Not(HasSubstr("reward")));
+        Tap("CloseAdvertButton");
+        Land();
+        EXPECT_EQ(autoplay::Island(), 3);
+    }
+}
+
+TEST_F(ScreensTest, AWorldPanelAtTheEdgeOfTheScreenIsDrawnWhole) {
+    Build("Lumbermill");
+    WalkAway();
+    const Vec3 bar = Find("Lumbermill/Bar").Position();
+    const Rect screen{{}, Screen::Size()};
+    int seenAtAnEdge = 0;
+    // From the mill's bar at the right edge to the bar at the left one, its icon hanging out to the left.
+    for (float right = -6; right <= 6; right += 0.5f) {
+        SCOPED_TRACE(right);
+        Figure().SetPosition({bar.x + right, 0.02f, bar.z - 3});
+        RunFor(0.3f);
+        for (const Canvas* canvas : Roster<Canvas>::Members()) {
+            const Rect drawn = canvas->ScreenRect();
+            if (!canvas->InWorld() || !Overlap(screen, drawn)) continue;
+            if (drawn.position.x < 40 || drawn.Max().x > screen.Max().x - 40) ++seenAtAnEdge;
+            for (const auto* part : canvas->Object().GetComponentsInChildren<RectTransform>())
+                EXPECT_TRUE(screen.Contains(part->ScreenRect().position) &&
+                            screen.Contains(part->ScreenRect().Max()))
+                    << part->Path() << " is cut by the edge";
+        }
+    }
+    EXPECT_GT(seenAtAnEdge, 4);
 }
 
 TEST_F(ScreensTest, TheLastShipBringsTheClosingCardAndLifeGoesOn) {

@@ -130,7 +130,9 @@ std::optional<Vec3> Canvas::Pin() const {
     const RectTransform& root = Transform();
     root.Size();
     const float scale = PixelsPerUnit();
-    const Rect drawn{Vec2(pin) + root.placed.position * scale, root.placed.size * scale};
+    // What hangs out of the root, such as an icon beside a bar, counts too.
+    const Rect extent = Reach(root, {{}, 1}, {{}, root.placed.size});
+    const Rect drawn{Vec2(pin) + (root.placed.position + extent.position) * scale, extent.size * scale};
     const Rect area = Screen::SafeArea();
     const Rect within{area.position + kEdgeGap * scale, area.size - 2 * kEdgeGap * scale};
     const Vec2 shift =
@@ -138,6 +140,17 @@ std::optional<Vec3> Canvas::Pin() const {
     if (shift == Vec2()) return pin;
     if (!area.Contains(Vec2(pin))) return std::nullopt;
     return pin + Vec3(shift, 0);
+}
+
+Rect Canvas::Reach(const RectTransform& rect, const RectTransform::Frame& frame, Rect covered) {
+    for (const auto& child : rect.children) {
+        if (!child || !child->Object().IsActive()) continue;
+        const RectTransform::Frame inner = child->Enter(frame);
+        const Vec2 low = glm::min(covered.position, inner.origin);
+        const Vec2 high = glm::max(covered.Max(), inner.origin + child->placed.size * inner.scale);
+        covered = Reach(*child, inner, {low, high - low});
+    }
+    return covered;
 }
 
 RectTransform::Frame Canvas::RootFrame() const {

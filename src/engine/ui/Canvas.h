@@ -38,6 +38,8 @@ private:
     /// The pixel that the root rectangle is placed from, and its depth; none when it is behind the camera or
     /// would be cut.
     std::optional<Vec3> Pin() const;
+    /// `covered` grown by the descendants of `rect`, whose lower left corner is at `frame`.
+    static Rect Reach(const RectTransform& rect, const RectTransform::Frame& frame, Rect covered);
     RectTransform::Frame RootFrame() const;
     void LayOut();
 

@@ -1,5 +1,6 @@
 #include "interface/adverts/Interstitials.h"
 
+#include "engine/reactive/Timers.h"
 #include "engine/services/Larkspan.h"
 
 namespace interface {
@@ -11,15 +12,18 @@ void Interstitials::Describe(engine::Schema<Interstitials>& schema) {
     schema.Field("timeInterval", &Interstitials::timeInterval);
     schema.Field("levelCount", &Interstitials::levelCount);
     schema.Field("currentLevelIndex", &Interstitials::currentLevelIndex);
+    schema.Field("delay", &Interstitials::delay);
 }
 
 void Interstitials::Start() {
     adScheduler = MakeScheduler();
     trigger = MakeTrigger();
     trigger->ObserveTrigger().Subscribe(Lifetime(), [this] {
+        // Decided now, while the island that ended is still the current one; shown once the delay is over.
         if (!adScheduler->ShouldShowAd()) return;
-        engine::Larkspan::ShowInterstitial();
         adScheduler->ResetSchedule();
+        if (delay <= 0) return engine::Larkspan::ShowInterstitial();
+        engine::Timer(delay).Subscribe(Lifetime(), [] { engine::Larkspan::ShowInterstitial(); });
     });
 }
 

@@ -36,6 +36,8 @@ private:
     framework::HybridVariable<float> timeInterval;           ///< Seconds of real time between two adverts.
     framework::HybridVariable<int> levelCount;               ///< Islands between two adverts.
     framework::HybridVariable<int> currentLevelIndex;  ///< Must be bound for the rules that count islands.
+    /// Seconds of game time from the trigger to the advert, so that what brought it about is seen first.
+    float delay = 0;
 
     std::unique_ptr<IAdScheduler> adScheduler;
     std::unique_ptr<IAdSchedulingTrigger> trigger;
