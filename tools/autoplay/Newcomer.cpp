@@ -236,7 +236,7 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
     }
     // A source that the guidance points at let it down before: look elsewhere.
     if (!thing) {
-        // The star, or the marker of what it seeks, shows where more lies: a person walks that way.
+        // The marker of what it seeks, or the star, shows where more lies: a person walks that way.
         if (const auto way = Toward(CounterFor(kind))) return Explore(true, way);
         return Explore(CounterFor(kind).empty() || !sight.First(kind));
     }
@@ -384,7 +384,9 @@ bool Newcomer::Fight() {
 }
 
 std::optional<Vec2> Newcomer::Toward(std::string_view sprite) const {
-    for (const std::string_view wanted : {std::string_view("star"), sprite}) {
+    // The marker with the icon of what is sought leads to it; the star leads to the goal, which may lie
+    // beyond water.
+    for (const std::string_view wanted : {sprite, std::string_view("star")}) {
         if (wanted.empty()) continue;
         const auto marker = std::ranges::find(sight.markers, wanted, &Icon::sprite);
         if (marker != sight.markers.end()) return marker->rect.Center() - FeetOf(sight);

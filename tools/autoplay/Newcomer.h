@@ -49,7 +49,7 @@ private:
     bool Fight();
     /// Walks the way that the guidance points to, or anywhere, to see more.
     bool Explore(bool guided = true, std::optional<Vec2> toward = std::nullopt);
-    /// The way to the star at the screen's edge, or else to the marker with that icon.
+    /// The way to the marker at the screen's edge with that icon, or else to the star.
     std::optional<Vec2> Toward(std::string_view sprite) const;
 
     /// The picture of what it aims at, in the latest look.
