@@ -237,7 +237,9 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
     // A source that the guidance points at let it down before: look elsewhere.
     if (!thing) {
         // The marker of what it seeks, or the star, shows where more lies: a person walks that way.
-        if (const auto way = Toward(CounterFor(kind))) return Explore(true, way);
+        // When that way has been barred for a while, as by water, it wanders instead.
+        constexpr int kBarred = 4;
+        if (const auto way = Toward(CounterFor(kind)); way && detour < kBarred) return Explore(true, way);
         return Explore(CounterFor(kind).empty() || !sight.First(kind));
     }
     Aim aim{kind, thing->place};
@@ -384,9 +386,10 @@ bool Newcomer::Fight() {
 }
 
 std::optional<Vec2> Newcomer::Toward(std::string_view sprite) const {
-    // The marker with the icon of what is sought leads to it; the star leads to the goal, which may lie
-    // beyond water.
-    for (const std::string_view wanted : {sprite, std::string_view("star")}) {
+    // The marker with the icon of what is sought leads to the nearest, which may lie beyond water; after
+    // a barred walk or two the star, which leads to the goal, is tried first.
+    const std::string_view first = detour < 2 ? sprite : std::string_view("star");
+    for (const std::string_view wanted : {first, sprite, std::string_view("star")}) {
         if (wanted.empty()) continue;
         const auto marker = std::ranges::find(sight.markers, wanted, &Icon::sprite);
         if (marker != sight.markers.end()) return marker->rect.Center() - FeetOf(sight);
@@ -415,6 +418,7 @@ bool Newcomer::Explore(bool guided, std::optional<Vec2> toward) {
         const float angle = whims.Value() * 6.2832f;
         way = {std::cos(angle), std::sin(angle)};
     }
+    if (detour > 0 && CrossBridge(way)) return true;
     // After a walk that got nowhere, it tries further and further to one side, as round a cliff or a hull.
     if (detour > 0) {
         const float turn =
@@ -435,6 +439,37 @@ bool Newcomer::Explore(bool guided, std::optional<Vec2> toward) {
     const float gone = glm::dot(flat() - start, glm::length(way) > 0 ? glm::normalize(way) : Vec2());
     detour = gone < kProgress ? std::min(detour + 1, 8) : 0;
     hands.LetGo();
+    return true;
+}
+
+bool Newcomer::CrossBridge(Vec2 way) {
+    const auto bridge = std::ranges::find_if(sight.things, [](const Picture& thing) {
+        return thing.kind == Kind::Building && thing.model.find("bridge") != std::string::npos;
+    });
+    if (bridge == sight.things.end() || glm::length(way) == 0) return false;
+    // A bridge runs along the longer side of its picture; it helps only when the way lies along it.
+    const Rect box = bridge->box;
+    Vec2 along = box.size.x > box.size.y ? Vec2(1, 0) : Vec2(0, 1);
+    if (glm::dot(along, way) < 0) along = -along;
+    if (glm::dot(along, glm::normalize(way)) < 0.5f) return false;
+    errand = "crossing a bridge";
+    // It is stepped onto from the path that leads to it: on the line through where it stands, short of its
+    // near end. Its picture reaches down to the water, so only that line tells where the deck runs.
+    const float half = std::max(box.size.x, box.size.y) * 0.5f;
+    const Vec2 foot = bridge->foot;
+    const Vec2 onto = foot + along * (glm::dot(box.Center() - foot, along) - half - sight.metre);
+    for (const double stop = Clock::RealTime() + 3; Clock::RealTime() < stop;) {
+        const Vec2 left = onto - FeetOf(sight);
+        if (glm::length(left) < sight.metre * 0.5f) break;
+        hands.Push(left);
+        Frame();
+    }
+    for (const double stop = Clock::RealTime() + 4; Clock::RealTime() < stop;) {
+        hands.Push(along);
+        Frame();
+    }
+    hands.LetGo();
+    detour = 0;
     return true;
 }
 

@@ -49,6 +49,9 @@ private:
     bool Fight();
     /// Walks the way that the guidance points to, or anywhere, to see more.
     bool Explore(bool guided = true, std::optional<Vec2> toward = std::nullopt);
+    /// When the way is barred and a bridge in sight runs along it, steps onto its near end and walks along
+    /// it.
+    bool CrossBridge(Vec2 way);
     /// The way to the marker at the screen's edge with that icon, or else to the star.
     std::optional<Vec2> Toward(std::string_view sprite) const;
 
