@@ -200,12 +200,17 @@ bool Newcomer::AnswerCards() {
 bool Newcomer::FollowObjective() {
     const std::string line = Instruction(objective);
     row.clear();
+    good.clear();
     if (line.empty()) return false;
     const std::string verb(line.begin(), std::ranges::find(line, ' '));
     if (line.rfind("pick up", 0) == 0 || verb == "take") return GoToArrow(Kind::Tool);
     if (verb == "drive") return Fight();
     if (verb == "board" || verb == "walk" || verb == "set") return GoToArrow(Kind::Other);
-    if (verb == "sell") return UseBuilding("Sell");
+    if (verb == "sell") {
+        // "Sell wood at the wood market": only that market's panel will do.
+        if (const auto source = SourceNamed(line.substr(4))) good = CounterFor(*source);
+        return UseBuilding("Sell");
+    }
     if (verb == "hire") return UseBuilding("Hire");
     if (verb == "upgrade") {
         // "Upgrade the axe at the forge": the panel has a row for each tool, named.
@@ -230,7 +235,13 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
         if (thing) kind = Kind::Building;
     }
     // A source that the guidance points at let it down before: look elsewhere.
-    if (!thing) return Explore(CounterFor(kind).empty() || !sight.First(kind));
+    if (!thing) {
+        // The marker of what it seeks, or the star, shows where more lies: a person walks that way.
+        // When that way has been barred for a while, as by water, it wanders instead.
+        constexpr int kBarred = 4;
+        if (const auto way = Toward(CounterFor(kind)); way && detour < kBarred) return Explore(true, way);
+        return Explore(CounterFor(kind).empty() || !sight.First(kind));
+    }
     Aim aim{kind, thing->place};
     errand = kind == Kind::Site || kind == Kind::Building ? "building at a site"
                                                           : "gathering from " + thing->model;
@@ -322,9 +333,12 @@ bool Newcomer::SellAtMarket() {
     // A market looks like one: a stall with goods on it.
     const Picture* market = nullptr;
     for (const Picture& thing : sight.things) {
-        if (thing.kind == Kind::Building && thing.model.find("Market") != std::string::npos &&
-            thing.model.find("food") == std::string::npos && !IsShunned(thing.place))
-            market = &thing;
+        if (thing.kind != Kind::Building || thing.model.find("Market") == std::string::npos ||
+            IsShunned(thing.place))
+            continue;
+        // The line names the goods; without a name, any stall but the one that sells food.
+        const bool sellsFood = thing.model.find("food") != std::string::npos;
+        if (good.empty() ? !sellsFood : thing.model.find(good) != std::string::npos) market = &thing;
     }
     if (!market) return Explore();
     Aim aim{Kind::Building, market->place};
@@ -371,10 +385,24 @@ bool Newcomer::Fight() {
     return true;
 }
 
-bool Newcomer::Explore(bool guided) {
+std::optional<Vec2> Newcomer::Toward(std::string_view sprite) const {
+    // The marker with the icon of what is sought leads to the nearest, which may lie beyond water; after
+    // a barred walk or two the star, which leads to the goal, is tried first.
+    const std::string_view first = detour < 2 ? sprite : std::string_view("star");
+    for (const std::string_view wanted : {first, sprite, std::string_view("star")}) {
+        if (wanted.empty()) continue;
+        const auto marker = std::ranges::find(sight.markers, wanted, &Icon::sprite);
+        if (marker != sight.markers.end()) return marker->rect.Center() - FeetOf(sight);
+    }
+    return std::nullopt;
+}
+
+bool Newcomer::Explore(bool guided, std::optional<Vec2> toward) {
     errand = "exploring";
     Vec2 way;
-    if (!guided) {
+    if (toward) {
+        way = *toward;
+    } else if (!guided) {
         const float angle = whims.Value() * 6.2832f;
         way = {std::cos(angle), std::sin(angle)};
     } else if (const Picture* pointer = sight.First(Kind::Pointer);
@@ -390,6 +418,7 @@ bool Newcomer::Explore(bool guided) {
         const float angle = whims.Value() * 6.2832f;
         way = {std::cos(angle), std::sin(angle)};
     }
+    if (detour > 0 && CrossBridge(way)) return true;
     // After a walk that got nowhere, it tries further and further to one side, as round a cliff or a hull.
     if (detour > 0) {
         const float turn =
@@ -410,6 +439,37 @@ bool Newcomer::Explore(bool guided) {
     const float gone = glm::dot(flat() - start, glm::length(way) > 0 ? glm::normalize(way) : Vec2());
     detour = gone < kProgress ? std::min(detour + 1, 8) : 0;
     hands.LetGo();
+    return true;
+}
+
+bool Newcomer::CrossBridge(Vec2 way) {
+    const auto bridge = std::ranges::find_if(sight.things, [](const Picture& thing) {
+        return thing.kind == Kind::Building && thing.model.find("bridge") != std::string::npos;
+    });
+    if (bridge == sight.things.end() || glm::length(way) == 0) return false;
+    // A bridge runs along the longer side of its picture; it helps only when the way lies along it.
+    const Rect box = bridge->box;
+    Vec2 along = box.size.x > box.size.y ? Vec2(1, 0) : Vec2(0, 1);
+    if (glm::dot(along, way) < 0) along = -along;
+    if (glm::dot(along, glm::normalize(way)) < 0.5f) return false;
+    errand = "crossing a bridge";
+    // It is stepped onto from the path that leads to it: on the line through where it stands, short of its
+    // near end. Its picture reaches down to the water, so only that line tells where the deck runs.
+    const float half = std::max(box.size.x, box.size.y) * 0.5f;
+    const Vec2 foot = bridge->foot;
+    const Vec2 onto = foot + along * (glm::dot(box.Center() - foot, along) - half - sight.metre);
+    for (const double stop = Clock::RealTime() + 3; Clock::RealTime() < stop;) {
+        const Vec2 left = onto - FeetOf(sight);
+        if (glm::length(left) < sight.metre * 0.5f) break;
+        hands.Push(left);
+        Frame();
+    }
+    for (const double stop = Clock::RealTime() + 4; Clock::RealTime() < stop;) {
+        hands.Push(along);
+        Frame();
+    }
+    hands.LetGo();
+    detour = 0;
     return true;
 }
 
@@ -446,7 +506,10 @@ const Picture* Newcomer::Choose(Kind kind, bool nearArrow) const {
         return look != shunnedLooks.end() && look->second > Clock::Time();
     };
     for (const Picture& thing : sight.things) {
-        if (thing.kind != kind || IsShunned(thing.place) || isShunnedLook(thing)) continue;
+        if (thing.kind != kind || IsShunned(thing.place)) continue;
+        // The arrow over a thing says that this one will answer, whatever others like it did.
+        if (arrow && thing.box.Contains(arrow->foot)) return &thing;
+        if (isShunnedLook(thing)) continue;
         if (!best || cost(thing) < cost(*best)) best = &thing;
     }
     return best;
@@ -549,6 +612,7 @@ bool Newcomer::FindButton(std::string_view words, const Writing*& found) const {
         if (!row.empty() && Lower(writing.text) == row) name = &writing;
     }
     found = nullptr;
+    if (wanted == "sell" && !good.empty() && !PanelSells(good)) return false;
     for (const Writing& writing : sight.texts) {
         if (Lower(writing.text).rfind(wanted, 0) != 0 || writing.text == line ||
             (writing.text.size() > kLongestButton && wanted.size() <= kLongestButton))
@@ -560,6 +624,15 @@ bool Newcomer::FindButton(std::string_view words, const Writing*& found) const {
         if (!found || apart(writing) < apart(*found)) found = &writing;
     }
     return found != nullptr;
+}
+
+bool Newcomer::PanelSells(const std::string& goods) const {
+    // A market's panel is headed with its name, as "Food Market".
+    for (const Writing& writing : sight.texts) {
+        const std::string title = Lower(writing.text);
+        if (title.size() > 7 && title.ends_with(" market")) return title.find(goods) != std::string::npos;
+    }
+    return true;
 }
 
 bool Newcomer::FindButtonNamed(std::string_view words) const {

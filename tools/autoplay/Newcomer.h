@@ -48,7 +48,12 @@ private:
     bool GoToArrow(Kind kind);
     bool Fight();
     /// Walks the way that the guidance points to, or anywhere, to see more.
-    bool Explore(bool guided = true);
+    bool Explore(bool guided = true, std::optional<Vec2> toward = std::nullopt);
+    /// When the way is barred and a bridge in sight runs along it, steps onto its near end and walks along
+    /// it.
+    bool CrossBridge(Vec2 way);
+    /// The way to the marker at the screen's edge with that icon, or else to the star.
+    std::optional<Vec2> Toward(std::string_view sprite) const;
 
     /// The picture of what it aims at, in the latest look.
     const Picture* Find(const Aim& aim) const;
@@ -70,6 +75,8 @@ private:
     bool SellAtMarket();
     bool FindButton(std::string_view words, const Writing*& found) const;
     bool FindButtonNamed(std::string_view words) const;
+    /// Whether the panel open, if it is a market's, is that of the market for `goods`.
+    bool PanelSells(const std::string& goods) const;
     bool Tap(std::string_view words);
     void Pause(float seconds);
     void Frame();
@@ -85,6 +92,8 @@ private:
     std::string objective;  ///< As read when the errand began.
     /// The name beside the button that the objective means, as "axe"; empty for any.
     std::string row;
+    /// The counter whose goods the objective asks to sell, as "wood"; empty for any.
+    std::string good;
     bool interruptible = false;
     /// When the objective on screen began to differ from the one being followed.
     std::optional<double> changedAt;
