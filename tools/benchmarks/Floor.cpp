@@ -65,18 +65,7 @@ public:
         }
 
         crowd.init(count, settings::kLargestRadius, &mesh);
-        constexpr settings::Avoidance kChosen = settings::kAvoidance;
-        dtObstacleAvoidanceParams avoidance{};
-        avoidance.velBias = kChosen.velocityBias;
-        avoidance.weightDesVel = kChosen.desiredVelocityWeight;
-        avoidance.weightCurVel = kChosen.currentVelocityWeight;
-        avoidance.weightSide = kChosen.sideWeight;
-        avoidance.weightToi = kChosen.impactTimeWeight;
-        avoidance.horizTime = kChosen.horizon;
-        avoidance.gridSize = 33;
-        avoidance.adaptiveDivs = kChosen.divisions;
-        avoidance.adaptiveRings = kChosen.rings;
-        avoidance.adaptiveDepth = kChosen.depth;
+        const dtObstacleAvoidanceParams avoidance = settings::AvoidanceParams();
         crowd.setObstacleAvoidanceParams(0, &avoidance);
         dtCrowdAgentParams agent{};
         agent.radius = kRadius;

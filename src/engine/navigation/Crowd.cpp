@@ -18,15 +18,10 @@
 
 namespace engine {
 
-namespace {
-
-constexpr int kSmallestCrowd = 64;
-
-static_assert(crowd::kUpdateFlags == (DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                      DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO));
+namespace crowd {
 
 dtObstacleAvoidanceParams AvoidanceParams() {
-    constexpr crowd::Avoidance kChosen = crowd::kAvoidance;
+    constexpr Avoidance kChosen = kAvoidance;
     dtObstacleAvoidanceParams params{};
     params.velBias = kChosen.velocityBias;
     params.weightDesVel = kChosen.desiredVelocityWeight;
@@ -40,6 +35,15 @@ dtObstacleAvoidanceParams AvoidanceParams() {
     params.adaptiveDepth = kChosen.depth;
     return params;
 }
+
+}  // namespace crowd
+
+namespace {
+
+constexpr int kSmallestCrowd = 64;
+
+static_assert(crowd::kUpdateFlags == (DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                      DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO));
 
 /// One who stands and makes way keeps only this share of its radius for so many seconds, so that none comes
 /// nearer to it than half their combined radius.
@@ -227,7 +231,7 @@ void Crowd::Renew(int size) {
     makingWay.assign(capacity, 0);
     slipping.assign(capacity, false);
     radii.assign(capacity, 0);
-    const dtObstacleAvoidanceParams avoidance = AvoidanceParams();
+    const dtObstacleAvoidanceParams avoidance = crowd::AvoidanceParams();
     detour->setObstacleAvoidanceParams(0, &avoidance);
     for (NavigationAgent* agent : agents) agent->Forget();
     for (NavigationObstacle* obstacle : Roster<NavigationObstacle>::Members()) obstacle->slot = -1;

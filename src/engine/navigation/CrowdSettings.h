@@ -1,5 +1,7 @@
 #pragma once
 
+struct dtObstacleAvoidanceParams;
+
 namespace engine::crowd {
 
 /// How Detour's crowd steers the game's agents, in plain numbers, so that a measure of the bare library can
@@ -32,5 +34,8 @@ struct Avoidance {
     unsigned char depth = 2;
 };
 inline constexpr Avoidance kAvoidance;
+
+/// `kAvoidance` as Detour takes it.
+dtObstacleAvoidanceParams AvoidanceParams();
 
 }  // namespace engine::crowd
