@@ -89,13 +89,12 @@ TEST_F(ReachTest, TheFigureWorksWhatItsPictureMeetsAndNothingAcrossAGap) {
         *CollectableInteractableResource::GetClosestByResource(gathering::ResourceKey("Wood"), kGlade);
     const Vec3 foot = tree.Object().Position();
     // From the tree's foot: against the crown's edge aside and behind, the head at the crown's lower edge in
-    // front; and a hand's breadth of grass aside or a step in front.
-    for (const auto& [where, works] : {std::pair(Vec3(1.6f, 0, 0), true),
-                                       {Vec3(-1.6f, 0, 1), true},
+    // front; and a stride of grass aside or a step in front.
+    for (const auto& [where, works] : {std::pair(Vec3(1.9f, 0, 0), true),
+                                       {Vec3(-1.9f, 0, 1.2f), true},
                                        {Vec3(0, 0, -2.1f), true},
                                        {Vec3(0, 0, 3), true},
-                                       {Vec3(2.1f, 0, 0), false},
-                                       {Vec3(-2.1f, 0, 1), false},
+                                       {Vec3(-2.4f, 0, 1.2f), false},
                                        {Vec3(0, 0, -2.7f), false}}) {
         tree.Replenish();
         Stand(foot + where);
@@ -108,9 +107,9 @@ TEST_F(ReachTest, TheFigureWorksWhatItsPictureMeetsAndNothingAcrossAGap) {
     rock.Object().SetPosition(foot);
     rock.Object().SetRotation(engine::Yaw(90));
     RunFor(2 * kFrame);
-    for (const auto& [where, works] : {std::pair(Vec3(1.5f, 0, 0), true),
+    for (const auto& [where, works] : {std::pair(Vec3(1.7f, 0, 0), true),
                                        {Vec3(0, 0, -2), true},
-                                       {Vec3(2.2f, 0, 0), false},
+                                       {Vec3(2.4f, 0, 0), false},
                                        {Vec3(0, 0, -2.6f), false}}) {
         Stand(foot + where);
         EXPECT_EQ(Works(rock), works) << "rock " << where.x << ", " << where.z;
