@@ -12,8 +12,8 @@ namespace {
 using DrawnPlayTest = GameTest;
 
 TEST_F(DrawnPlayTest, DrawingEveryFrameChangesNothingOfTheGame) {
-    // Every frame's draw list and overlay, as the newcomer reads them, and a real picture now and then: all of
-    // them at each frame would take minutes.
+    // Every frame's draw list and overlay, as the newcomer reads them, and a real picture now and then: all
+    // of them at each frame would take minutes.
     constexpr int kFramesPerPicture = 15;
     engine::Offscreen offscreen;
     const auto play = [&](const char* folder, bool drawn) {
