@@ -10,6 +10,7 @@
 #include "engine/graph/Signal.h"
 #include "engine/physics/Collider.h"
 #include "engine/reactive/Roster.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Larkspan.h"
@@ -118,13 +119,18 @@ protected:
     float SecondsTheSailIsTold(glm::ivec2 size) {
         Screen::Resize(size);
         Build("Ship");
+        RunFor(1);
+        EXPECT_TRUE(Get<MeshRenderer>("Gangway").IsActiveAndEnabled());
         Figure().SetPosition(Flat(Get<Collider>("Gangway").WorldBounds().Center()) + kUp * 0.1f);
         float told = 0;
         bool inspected = size != Screen::kDefaultSize;
+        std::string leading;
         for (float waited = 0; waited < 6; waited += kFrame) {
             if (Shows("AdvertCard") || Get<Canvas>("Loading").Enabled()) break;
             const Rect banner = Get<RectTransform>("SetSail").ScreenRect();
             const Rect screen{{}, Screen::Size()};
+            // Aboard, nothing leads back to the empty pier any longer.
+            if (Shows("SetSail") && leading.empty()) leading = GuidesShown();
             if (Shows("SetSail") && screen.Contains(banner.position) && screen.Contains(banner.Max()))
                 told += kFrame;
             if (told >= 1 && !std::exchange(inspected, true)) {
@@ -133,7 +139,18 @@ protected:
             }
             Step();
         }
+        EXPECT_EQ(leading, "") << "still shown as the ship sails";
         return told;
+    }
+
+    /// The objective's line and whatever points the way to where it is done.
+    static std::string GuidesShown() {
+        std::string shown;
+        for (const char* path : {"News/Objective", "Goal/Sign", "BuildingArrow/Arrow", "Pointer/Arrow"}) {
+            if (Scenes::Find(path) && Shows(path)) shown += std::string(path) + " ";
+        }
+        if (Get<MeshRenderer>("Gangway").IsActiveAndEnabled()) shown += "Gangway ";
+        return shown;
     }
 
     static bool Shows(std::string_view path) { return Find(path).IsActive(); }
