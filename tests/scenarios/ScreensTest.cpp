@@ -715,8 +715,16 @@ TEST_F(ScreensTest, EveryShipIsSeenLeavingBeforeTheAdvertOrTheCard) {
         RunFor(301);
         EXPECT_GT(SecondsTheSailIsTold(size), 2) << "leaving the first island";
         EXPECT_FALSE(Shows("AdvertCard")) << "the tutorial is spared";
+        std::map<std::string, int> goods;
+        for (const char* kind : {"Wood", "Stone", "Coin", "Food"}) goods[kind] = Stock(kind);
         Land();
         ASSERT_EQ(autoplay::Island(), 2);
+        // The line tells what came along and what did not.
+        for (const auto& [kind, amount] : goods) EXPECT_EQ(Stock(kind), amount) << kind;
+        EXPECT_FALSE(Get<gathering::Tool>("Axe").IsEnabled());
+        EXPECT_TRUE(Get<gathering::Tool>("Hammer").IsEnabled());
+        EXPECT_EQ(Text("News/Objective/Text"), "Your goods came ashore, but the axe sank: take this one");
+        if (size == Screen::kDefaultSize) Inspect("Hud", "second-island");
 
         Screen::Resize(size);
         HoldPlenty();

@@ -95,6 +95,29 @@ TEST_F(UiTest, LabelsShrinkToFit) {
     EXPECT_NEAR(Font::Measure(texts[0].text, texts[0].size).x, 77, 3.5);
 }
 
+TEST_F(UiTest, AWrappingLabelBreaksBetweenWordsBeforeItShrinks) {
+    // Two lines of 20 units fit the height, one line of them does not fit the width.
+    AddScreen(R"({ "name": "Line", "rect": { "size": [300, 46] },
+                   "components": [{ "type": "Label", "size": 20, "wrap": true, "text": "Sell wood at the market: the mill costs coins" }] })");
+    const auto lines = [] {
+        const auto texts = PaintedTexts();
+        return texts.size() == 1 ? std::pair{texts[0].text, texts[0].size} : std::pair{std::string(), 0.0f};
+    };
+    EXPECT_EQ(lines(), std::pair(std::string("Sell wood at the market: the\nmill costs coins"), 20.0f));
+    EXPECT_EQ(Get<Label>("Line").Text(), "Sell wood at the market: the mill costs coins");
+
+    // What fits on one line stays on it, and a word longer than the width stands alone on its line.
+    for (const auto& [text, drawn] : {std::pair{"Build the fire", "Build the fire"},
+                                      {"A\nB", "A\nB"},
+                                      {"An-unbelievably-long-word-that-runs-on here", "An-unbelievably-long-word-that-runs-on\nhere"}}) {
+        Get<Label>("Line").SetText(text);
+        Step();
+        EXPECT_EQ(lines().first, drawn);
+    }
+    EXPECT_LT(lines().second, 20) << "the long word still has to shrink";
+    EXPECT_LE(Font::Measure(lines().first, lines().second).x, 300.5f);
+}
+
 TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnItAndRefusesWhileOff) {
     AddScreen(R"({ "name": "Buy", "rect": { "size": 100 }, "components": ["Button"] })");
     CountClicks("Buy");
