@@ -261,6 +261,16 @@ TEST_F(ScreensTest, AnUpgradeIsRefusedThenPaidAndAtTheLastLevelNoLongerOffered) 
     EXPECT_EQ(LevelOf("Tent"), 2);
 }
 
+TEST_F(ScreensTest, EveryOtherSheetReadsWholeOnEachScreen) {
+    for (const char* name : {"Tower1", "WoodenWall_Bend_lvl1 2", "Bridge2", "CampFire2"}) {
+        SCOPED_TRACE(name);
+        Visit(name);
+        EXPECT_FALSE(Text("Upgrade/Benefit").empty()) << name;
+        Inspect("Sheet", name);
+        WalkAway();
+    }
+}
+
 TEST_F(ScreensTest, AnAdvertBuysOneUpgradeOnlyWhenWatchedToItsEnd) {
     Visit("Tent");
     Tap("Upgrade/AdButton");

@@ -5,6 +5,7 @@
 #include "autoplay/Survey.h"
 #include "engine/reactive/Roster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,7 +25,8 @@ constexpr float kNotch = 100;
 constexpr float kBar = 48;
 /// Whatever the screen's density.
 constexpr float kSmallestTargetPixels = 48;
-constexpr float kSmallestTextPixels = 13;
+/// The height of a capital letter that reads easily at arm's length, whatever the screen.
+constexpr float kSmallestCapitalPixels = 12;
 /// A label that must shrink further to fit its rectangle is cut short in effect.
 constexpr float kMostShrink = 0.85f;
 
@@ -54,6 +56,15 @@ void CheckMarkers() {
         EXPECT_FALSE(Overlap(figure, {*center - side / 2, Vec2(side)}))
             << marker->Object().Path() << " covers the figure";
     }
+}
+
+void CheckReadable(const Label& label) {
+    const float units = label.FittedSize();
+    const float pixels = units * label.ScreenRect().size.y / std::max(label.Transform().Size().y, 1.0f);
+    EXPECT_GT(pixels * Font::kCapitalHeight, kSmallestCapitalPixels - 0.1f)
+        << label.Path() << " \"" << label.Text() << "\" has capitals of " << pixels * Font::kCapitalHeight
+        << " px";
+    EXPECT_GT(units, label.GivenSize() * kMostShrink) << label.Path() << " \"" << label.Text() << "\" is cut";
 }
 
 void CheckLayout(const GameObject& panel) {
@@ -92,14 +103,21 @@ void CheckLayout(const GameObject& panel) {
     const auto labels = panel.GetComponentsInChildren<Label>();
     for (const Label* label : labels) {
         if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
-        const float units = label->FittedSize();
-        const float pixels = units * label->ScreenRect().size.y / std::max(label->Transform().Size().y, 1.0f);
-        EXPECT_GT(pixels, kSmallestTextPixels - 0.1f) << label->Path() << " is " << pixels << " px";
-        EXPECT_GT(units, label->GivenSize() * kMostShrink)
-            << label->Path() << " \"" << label->Text() << "\" is cut";
+        CheckReadable(*label);
         for (const Label* other : labels)
             EXPECT_TRUE(other == label || !Overlap(label->ScreenRect(), other->ScreenRect()))
                 << label->Path();
+    }
+}
+
+/// Whatever hangs over things in the world: prices, storage bars, what the figure says.
+void CheckWorldLabels() {
+    const Rect screen{{}, Screen::Size()};
+    for (const Canvas* canvas : Roster<Canvas>::Members()) {
+        if (!canvas->InWorld() || !Overlap(screen, canvas->ScreenRect())) continue;
+        for (const Label* label : canvas->Object().GetComponentsInChildren<Label>()) {
+            if (!label->Text().empty() && label->IsActiveAndEnabled()) CheckReadable(*label);
+        }
     }
 }
 
@@ -118,6 +136,7 @@ void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
         if (size.y > 2 * size.x) Screen::SetSafeArea({{0, kBar}, Vec2(size) - Vec2(0, kBar + kNotch)});
         staging::RunFor(staging::kFrame);
         CheckLayout(GameTest::Find(path));
+        CheckWorldLabels();
         if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
             if (!offscreen) offscreen.emplace();
             offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));
