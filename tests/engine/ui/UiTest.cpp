@@ -62,11 +62,11 @@ TEST_F(UiTest, AnchoredRectanglesScaleWithTheWindow) {
     EXPECT_THAT(Pixels("Corner"), ElementsAre(860, 2200, 200, 100));
     EXPECT_EQ(Get<RectTransform>("Corner").ScreenToLocal({860, 2200}), Vec2(-100, -50));
 
-    // On its side, a phone is taken as 480 dp tall.
+    // On its side, a phone is taken as 420 dp tall: 12 / 7 pixels to the unit here.
     Screen::Resize({1920, 1080});
-    EXPECT_THAT(Pixels("Corner"), ElementsAre(1755, 975, 150, 75));
-    EXPECT_THAT(Pixels("Bar"), ElementsAre(30, 0, 1860, 120));
-    EXPECT_THAT(Pixels("Side"), ElementsAre(1755, 495, 150, 90));
+    EXPECT_THAT(Pixels("Corner"), ElementsAre(1731, 960, 171, 86));
+    EXPECT_THAT(Pixels("Bar"), ElementsAre(34, 0, 1851, 137));
+    EXPECT_THAT(Pixels("Side"), ElementsAre(1731, 489, 171, 103));
 }
 
 TEST_F(UiTest, LayoutsFitTheirContentAndFollowItsChanges) {
