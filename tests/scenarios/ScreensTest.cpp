@@ -669,6 +669,49 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
     EXPECT_FALSE(Shows("Defeat"));
 }
 
+TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
+    // The arrow over the axe ahead, where the objective's line, the counters and the raid's bar lie.
+    Get<agents::EnemyWave>("Scouts").StartTimer();
+    RunFor(3);
+    ASSERT_TRUE(Shows("WaveTimer"));
+    const Vec3 axe = Flat(Find("AxePickup").Position());
+    for (const Vec3& ahead :
+         {Vec3(0, 0, 8), Vec3(0, 0, 11), Vec3(4, 0, 10), Vec3(-4, 0, 10), Vec3(9, 0, 4)}) {
+        Figure().SetPosition(axe - ahead);
+        RunFor(0.5f);
+        ASSERT_TRUE(Shows("Goal/Sign/Arrow"));
+        Inspect("Hud", fmt::format("goal-{}-{}-m-off", ahead.x, ahead.z));
+    }
+
+    // The price that the arrow points down at stays whole, at every bob.
+    for (const char* kind : {"Wood", "Stone", "Blood"}) GiveTool(kind);
+    HoldPlenty();
+    RunFor(1);
+    ASSERT_EQ(Text("News/Objective/Text"), "Build the camp fire");
+    Figure().SetPosition(Flat(Find("CampFire1").Position()) - kForward * 4.0f);
+    const std::string cost =
+        std::to_string(Get<Building>("CampFire1").Requirements().front()->CurrentAmount());
+    for (float waited = 0; waited < 1; waited += 0.1f) {
+        RunFor(0.1f);
+        const Overlay overlay = Overlay::Paint();
+        const auto price = std::ranges::find_if(overlay.Items(), [&](const Overlay::Item& item) {
+            const auto* text = std::get_if<OverlayText>(&item);
+            return text && text->text == cost;
+        });
+        ASSERT_NE(price, overlay.Items().end());
+        EXPECT_EQ(std::get<OverlayText>(*price).color.a, 1) << waited << " s";
+    }
+
+    // The figure just behind a site, under the price that floats over it.
+    const Vec3 price = Flat(Find("WoodMarket/PanelPosition").Position());
+    ASSERT_FALSE(Get<Building>("WoodMarket").Built());
+    for (const float behind : {1.0f, 2.0f, 3.0f}) {
+        Figure().SetPosition(price + kForward * behind);
+        RunFor(0.5f);
+        Inspect("Hud", fmt::format("figure-{}-m-behind-a-price", behind));
+    }
+}
+
 TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheFigure) {
     GiveTool("Wood");
     GiveTool("Stone");

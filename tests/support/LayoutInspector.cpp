@@ -1,11 +1,14 @@
 #include "support/LayoutInspector.h"
 
 #include <cstdlib>
+#include <type_traits>
+#include <variant>
 
 #include "autoplay/Survey.h"
 #include "engine/reactive/Roster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +61,44 @@ void CheckMarkers() {
     }
 }
 
+/// Nothing of the interface hides the figure, a servant or a guide arrow: what is drawn well over one is
+/// faint.
+void CheckShownThrough() {
+    const Overlay overlay = Overlay::Paint();
+    const float deep = 8 * Canvas::PixelsPerUnit();
+    // A building's sheet and the cards ask for an answer, and cover the game on purpose.
+    std::vector<Rect> cards;
+    for (const char* card : {"Sheet", "GoldenOffer", "AdvertCard", "ClosingCard"}) {
+        const GameObject* object = Scenes::Find(card);
+        if (object && object->IsActive())
+            cards.push_back(object->RequireComponent<RectTransform>().ScreenRect());
+    }
+    for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
+        const std::optional<Rect> box = shown->ScreenRect();
+        if (!box) continue;
+        for (const auto& item : overlay.Items()) {
+            const auto [rect, alpha] = std::visit(
+                [](const auto& shape) {
+                    using Shape = std::decay_t<decltype(shape)>;
+                    if constexpr (std::is_same_v<Shape, OverlayIcon>)
+                        return std::pair{shape.rect, shape.tint.a};
+                    else
+                        return std::pair{shape.rect, shape.color.a};
+                },
+                item);
+            const Vec2 depth = glm::min(box->Max(), rect.Max()) - glm::max(box->position, rect.position);
+            if (std::min(depth.x, depth.y) < deep || alpha <= ShowThrough::kThrough + 0.01f) continue;
+            if (std::ranges::any_of(cards, [&](const Rect& card) { return card.Contains(rect.Center()); }))
+                continue;
+            const auto* text = std::get_if<OverlayText>(&item);
+            ADD_FAILURE() << shown->Object().Path() << " is hidden under "
+                          << (text ? "\"" + text->text + "\"" : std::string("a shape")) << " at "
+                          << rect.position.x << ", " << rect.position.y << " of " << rect.size.x << " x "
+                          << rect.size.y;
+        }
+    }
+}
+
 void CheckReadable(const Label& label) {
     const float units = label.FittedSize();
     const float pixels = units * label.ScreenRect().size.y / std::max(label.Transform().Size().y, 1.0f);
@@ -82,7 +123,10 @@ void CheckLayout(const GameObject& panel) {
             EXPECT_FALSE(Overlap(frame, other->ScreenRect())) << "it covers " << other->Path();
         }
     }
-    if (autoplay::IsPlaying()) CheckMarkers();
+    if (autoplay::IsPlaying()) {
+        CheckMarkers();
+        CheckShownThrough();
+    }
     for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
         EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
 

@@ -229,7 +229,8 @@ void SeeInterface(Sight& sight) {
             // A text broken over lines reads as one.
             std::string words = text->text;
             std::ranges::replace(words, '\n', ' ');
-            if (!words.empty() && text->color.a > 0.05f) sight.texts.push_back({words, text->rect, text->size});
+            if (!words.empty() && text->color.a > 0.05f)
+                sight.texts.push_back({words, text->rect, text->size});
         } else if (const auto* icon = std::get_if<engine::OverlayIcon>(&item)) {
             if (icon->sprite && icon->tint.a > 0.05f)
                 sight.icons.push_back({icon->sprite->Name(), icon->rect});

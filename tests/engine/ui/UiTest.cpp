@@ -107,9 +107,10 @@ TEST_F(UiTest, AWrappingLabelBreaksBetweenWordsBeforeItShrinks) {
     EXPECT_EQ(Get<Label>("Line").Text(), "Sell wood at the market: the mill costs coins");
 
     // What fits on one line stays on it, and a word longer than the width stands alone on its line.
-    for (const auto& [text, drawn] : {std::pair{"Build the fire", "Build the fire"},
-                                      {"A\nB", "A\nB"},
-                                      {"An-unbelievably-long-word-that-runs-on here", "An-unbelievably-long-word-that-runs-on\nhere"}}) {
+    for (const auto& [text, drawn] :
+         {std::pair{"Build the fire", "Build the fire"},
+          {"A\nB", "A\nB"},
+          {"An-unbelievably-long-word-that-runs-on here", "An-unbelievably-long-word-that-runs-on\nhere"}}) {
         Get<Label>("Line").SetText(text);
         Step();
         EXPECT_EQ(lines().first, drawn);
@@ -216,6 +217,43 @@ TEST_F(UiTest, WorldCanvasesArePinnedCulledAndDrawnFirstFromFarToNear) {
     const auto edge = PaintedTexts();
     ASSERT_THAT(edge, ElementsAre(says("inside"), says("far"), says("near"), says("screen")));
     EXPECT_NEAR(edge[0].rect.Max().x, 540 - 8, 0.5f) << "it stops a little way in, so as not to look cut";
+}
+
+TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
+    AddCamera();
+    AddScreen(
+        R"({ "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear", { "type": "Label", "text": "counter" }] },
+                 { "rect": { "anchor": "fill-bottom", "size": [0, 200] },
+                   "components": [{ "type": "KeepClear", "seeThrough": false }, { "type": "Label", "text": "card" }] })");
+    // A price, a pin at the right edge for a place far off that way, and what must be seen.
+    Add(R"({ "position": [4, 0, 2], "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "price" }] },
+           { "position": [90, 0, 0], "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "caption": "pin" }] },
+           { "name": "Guide", "components": [{ "type": "ShowThrough", "height": 1.6, "radius": 0.5 }] })");
+    const auto alphas = [](Vec3 place) {
+        Find("Guide").SetPosition(place);
+        std::string seen;
+        for (const OverlayText& text : PaintedTexts())
+            seen += fmt::format("{} {:.1f} ", text.text, text.color.a);
+        return seen;
+    };
+    // The ground under a pixel of the middle column or the middle row.
+    const auto groundAt = [](Vec2 pixel) {
+        Vec3 place;
+        const int axis = pixel.x == 270 ? 1 : 0;
+        const float way = pixel[axis] > (axis == 1 ? 480 : 270) ? 0.05f : -0.05f;
+        while ((Camera::Main()->WorldToScreen(place)[axis] - pixel[axis]) * way < 0)
+            place[axis == 1 ? 2 : 0] += way;
+        return place;
+    };
+    EXPECT_EQ(alphas({-4, 0, 0}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
+    EXPECT_EQ(alphas(groundAt({270, 900})), "price 1.0 pin 1.0 counter 0.3 card 1.0 ");
+    EXPECT_EQ(alphas({4, 0, 2}), "price 0.3 pin 1.0 counter 1.0 card 1.0 ");
+    EXPECT_EQ(alphas(groundAt({500, 480})), "price 1.0 pin 0.3 counter 1.0 card 1.0 ");
+    EXPECT_EQ(alphas(groundAt({270, 60})), "price 1.0 pin 1.0 counter 1.0 card 1.0 ")
+        << "a card that asks for an answer stays";
+
+    Find("Guide").SetActive(false);
+    EXPECT_EQ(alphas({4, 0, 2}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
 }
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
