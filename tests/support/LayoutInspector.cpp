@@ -66,9 +66,9 @@ void CheckMarkers() {
 void CheckShownThrough() {
     const Overlay overlay = Overlay::Paint();
     const float deep = 8 * Canvas::PixelsPerUnit();
-    // A building's sheet and the cards ask for an answer, and cover the game on purpose.
+    // A building's sheet and the cards that cover the game ask for an answer, and hide it on purpose.
     std::vector<Rect> cards;
-    for (const char* card : {"Sheet", "GoldenOffer", "AdvertCard", "ClosingCard"}) {
+    for (const char* card : {"Sheet", "AdvertCard", "ClosingCard"}) {
         const GameObject* object = Scenes::Find(card);
         if (object && object->IsActive())
             cards.push_back(object->RequireComponent<RectTransform>().ScreenRect());

@@ -185,10 +185,6 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
     schema.Field("alpha", &CanvasGroup::alpha);
 }
 
-void KeepClear::Describe(Schema<KeepClear>& schema) {
-    schema.Field("seeThrough", &KeepClear::seeThrough);
-}
-
 float KeepClear::AlphaAt(const Rect& pixels) {
     float alpha = 1;
     for (const KeepClear* area : Roster<KeepClear>::Members())
@@ -202,7 +198,7 @@ void KeepClear::OnEnable() {
 }
 
 void KeepClear::Style(Brush& brush) const {
-    if (seeThrough) brush.alpha *= ShowThrough::AlphaOver(ScreenRect());
+    brush.alpha *= ShowThrough::AlphaOver(ScreenRect());
 }
 
 void ShowThrough::Describe(Schema<ShowThrough>& schema) {

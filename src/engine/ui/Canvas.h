@@ -70,17 +70,12 @@ private:
 /// other. The rectangle itself fades over whatever must be seen (`ShowThrough`).
 class KeepClear final : public Widget {
 public:
-    static void Describe(Schema<KeepClear>& schema);
-
     /// What is left of something that is drawn on those pixels, from 0 to 1.
     static float AlphaAt(const Rect& pixels);
 
 private:
     void OnEnable() override;
     void Style(Brush& brush) const override;
-
-    /// Off for what asks for an answer, such as a card with buttons.
-    bool seeThrough = true;
 };
 
 /// What the interface must never hide, such as the figure or a guide arrow: the rectangles that keep clear

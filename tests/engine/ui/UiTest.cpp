@@ -223,8 +223,7 @@ TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
     AddCamera();
     AddScreen(
         R"({ "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear", { "type": "Label", "text": "counter" }] },
-                 { "rect": { "anchor": "fill-bottom", "size": [0, 200] },
-                   "components": [{ "type": "KeepClear", "seeThrough": false }, { "type": "Label", "text": "card" }] })");
+                 { "rect": { "anchor": "fill-bottom", "size": [0, 200] }, "components": [{ "type": "Label", "text": "card" }] })");
     // A price, a pin at the right edge for a place far off that way, and what must be seen.
     Add(R"({ "position": [4, 0, 2], "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "price" }] },
            { "position": [90, 0, 0], "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "caption": "pin" }] },
@@ -250,7 +249,7 @@ TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
     EXPECT_EQ(alphas({4, 0, 2}), "price 0.3 pin 1.0 counter 1.0 card 1.0 ");
     EXPECT_EQ(alphas(groundAt({500, 480})), "price 1.0 pin 0.3 counter 1.0 card 1.0 ");
     EXPECT_EQ(alphas(groundAt({270, 60})), "price 1.0 pin 1.0 counter 1.0 card 1.0 ")
-        << "a card that asks for an answer stays";
+        << "only what keeps clear fades";
 
     Find("Guide").SetActive(false);
     EXPECT_EQ(alphas({4, 0, 2}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
