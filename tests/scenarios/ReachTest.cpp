@@ -116,6 +116,15 @@ TEST_F(ReachTest, TheFigureWorksWhatItsPictureMeetsAndNothingAcrossAGap) {
     }
 }
 
+TEST_F(ReachTest, ASiteIsBuiltByTheFigureWhoseHeadMeetsItsFront) {
+    Launch();
+    Build("CampFire1");
+    Hold("Wood", 100);
+    // The ghost of the tent stands 1.5 m in front of the site's middle.
+    Stand(Find("Tent").Position() + Vec3(0, 0, -3.6f));
+    EXPECT_TRUE(RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f));
+}
+
 TEST_F(ReachTest, ABuildingOpensItsPanelToTheFigureAgainstItsFront) {
     BeginOnIsland(2);
     Launch();
