@@ -102,6 +102,16 @@ TEST_F(ReachTest, TheFigureWorksWhatItsPictureMeetsAndNothingAcrossAGap) {
     }
     tree.Object().SetActive(false);
 
+    // A pine 2.1 m wide, from its lower left, where the figure meets the shadow of its trunk.
+    auto& pine = Put("templates/sources/pine", foot);
+    for (const auto& [where, works] :
+         {std::pair(Vec3(-1.6f, 0, -1.8f), true), {Vec3(-2.4f, 0, -1.8f), false}}) {
+        pine.Replenish();
+        Stand(foot + where);
+        EXPECT_EQ(Works(pine), works) << "pine " << where.x << ", " << where.z;
+    }
+    pine.Object().SetActive(false);
+
     // A low rock 1.8 m wide, aside and in front, after it came back elsewhere and turned, as rocks do.
     auto& rock = Put("test/rock", kClearing);
     rock.Object().SetPosition(foot);
