@@ -683,8 +683,8 @@ TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
         Inspect("Hud", fmt::format("goal-{}-{}-m-off", ahead.x, ahead.z));
     }
 
-    // The price that the arrow points down at stays whole, at every bob. The figure leaves the last spot, beside a
-    // tree, before it takes an axe.
+    // The price that the arrow points down at stays whole, at every bob. The figure leaves the last spot,
+    // beside a tree, before it takes an axe.
     Figure().SetPosition(Flat(Find("CampFire1").Position()) - kForward * 4.0f);
     for (const char* kind : {"Wood", "Stone", "Blood"}) GiveTool(kind);
     HoldPlenty();
