@@ -19,6 +19,8 @@ constexpr float kPatience = 2;
 /// Seconds of one step towards a thing that does not answer.
 constexpr float kStep = 0.2f;
 constexpr int kSteps = 6;
+/// Seconds for which the way that the star last pointed is kept in mind.
+constexpr double kStarMemory = 20;
 /// The screen is looked at every this many frames.
 constexpr int kFramesPerLook = 3;
 
@@ -148,7 +150,7 @@ void Newcomer::Act() {
     try {
         interruptible = false;
         changedAt.reset();
-        sight = Look();
+        See();
         if (AnswerCards()) return;
         if (!sight.figure) {
             errand = "waiting for the island";
@@ -410,15 +412,22 @@ bool Newcomer::Explore(bool guided, std::optional<Vec2> toward) {
         way = pointer->heading;
     } else if (const Picture* arrow = sight.First(Kind::Arrow)) {
         way = arrow->foot - FeetOf(sight);
-    } else if (!sight.markers.empty()) {
+    } else if (const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
+               star != sight.markers.end()) {
         // The star is the goal's; the others mark places of their own.
-        const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
-        way = (star != sight.markers.end() ? *star : sight.markers.front()).rect.Center() - FeetOf(sight);
+        way = star->rect.Center() - FeetOf(sight);
+    } else if (starWay && starWay->objective == objective && Clock::Time() - starWay->seen < kStarMemory) {
+        // The star goes as soon as the goal's place comes on screen, though it may lie under the line at the
+        // top or the counters: a person keeps going the way it led.
+        way = starWay->way;
+    } else if (!sight.markers.empty()) {
+        way = sight.markers.front().rect.Center() - FeetOf(sight);
     } else {
         const float angle = whims.Value() * 6.2832f;
         way = {std::cos(angle), std::sin(angle)};
     }
-    if (detour > 0 && CrossBridge(way)) return true;
+    // A bridge is tried between walks round, each time from where the last walk left off.
+    if (detour > 0 && !std::exchange(bridgeFailed, false) && CrossBridge(way)) return true;
     // After a walk that got nowhere, it tries further and further to one side, as round a cliff or a hull.
     if (detour > 0) {
         const float turn =
@@ -426,18 +435,15 @@ bool Newcomer::Explore(bool guided, std::optional<Vec2> toward) {
         way = {way.x * std::cos(turn) - way.y * std::sin(turn),
                way.x * std::sin(turn) + way.y * std::cos(turn)};
     }
-    const auto flat = [&] {
-        return sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
-    };
-    const Vec2 start = flat();
+    const Vec2 start = FlatPlace();
     for (const double stop = Clock::RealTime() + 2.5; Clock::RealTime() < stop;) {
         hands.Push(way);
         Frame();
     }
-    // On screen, right is x and up is z on the ground.
     constexpr float kProgress = 1.5f;  ///< Metres that count as getting somewhere.
-    const float gone = glm::dot(flat() - start, glm::length(way) > 0 ? glm::normalize(way) : Vec2());
+    const float gone = glm::dot(FlatPlace() - start, glm::length(way) > 0 ? glm::normalize(way) : Vec2());
     detour = gone < kProgress ? std::min(detour + 1, 8) : 0;
+    if (detour == 0) bridgeFailed = false;
     hands.LetGo();
     return true;
 }
@@ -448,29 +454,66 @@ bool Newcomer::CrossBridge(Vec2 way) {
     });
     if (bridge == sight.things.end() || glm::length(way) == 0) return false;
     // A bridge runs along the longer side of its picture; it helps only when the way lies along it.
-    const Rect box = bridge->box;
-    Vec2 along = box.size.x > box.size.y ? Vec2(1, 0) : Vec2(0, 1);
+    Vec2 along = bridge->box.size.x > bridge->box.size.y ? Vec2(1, 0) : Vec2(0, 1);
     if (glm::dot(along, way) < 0) along = -along;
     if (glm::dot(along, glm::normalize(way)) < 0.5f) return false;
     errand = "crossing a bridge";
     // It is stepped onto from the path that leads to it: on the line through where it stands, short of its
-    // near end. Its picture reaches down to the water, so only that line tells where the deck runs.
-    const float half = std::max(box.size.x, box.size.y) * 0.5f;
-    const Vec2 foot = bridge->foot;
-    const Vec2 onto = foot + along * (glm::dot(box.Center() - foot, along) - half - sight.metre);
+    // near end. Its picture reaches down to the water, so only that line tells where the deck runs. The
+    // view follows the figure, so that place is read afresh from the bridge's picture at each look.
+    Aim aim{Kind::Building, bridge->place};
+    const auto nearEnd = [&](const Picture& seen) {
+        const float half = std::max(seen.box.size.x, seen.box.size.y) * 0.5f;
+        return seen.foot + along * (glm::dot(seen.box.Center() - seen.foot, along) - half - sight.metre);
+    };
+    // Pixels from the figure's feet across to the line of the deck.
+    const auto offLine = [&](const Picture& seen) {
+        const Vec2 apart = seen.foot - FeetOf(sight);
+        return apart - along * glm::dot(apart, along);
+    };
+    const Vec2 start = FlatPlace();
+    float closest = 1e9f;
+    double closerAt = Clock::RealTime();
+    double sidestepUntil = 0;
+    Vec2 sidestep;
     for (const double stop = Clock::RealTime() + 3; Clock::RealTime() < stop;) {
-        const Vec2 left = onto - FeetOf(sight);
-        if (glm::length(left) < sight.metre * 0.5f) break;
-        hands.Push(left);
+        const Picture* seen = Find(aim);
+        if (!seen) break;
+        const Vec2 left = nearEnd(*seen) - FeetOf(sight);
+        const float metres = glm::length(left) / sight.metre;
+        if (metres < 0.5f) break;
+        if (metres < closest - 0.3f) {
+            closest = metres;
+            closerAt = Clock::RealTime();
+        } else if (Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil) {
+            // Something stands between it and the bridge: go round it.
+            sidestep = whims.Value() < 0.5f ? Vec2(-left.y, left.x) : Vec2(left.y, -left.x);
+            sidestepUntil = Clock::RealTime() + 0.6;
+            closerAt = Clock::RealTime() + 0.6;
+        }
+        hands.Push(Clock::RealTime() < sidestepUntil ? sidestep : left);
         Frame();
     }
+    // Along the deck, keeping to its middle.
     for (const double stop = Clock::RealTime() + 4; Clock::RealTime() < stop;) {
-        hands.Push(along);
+        const Picture* seen = Find(aim);
+        hands.Push(along + (seen ? offLine(*seen) / sight.metre : Vec2()));
         Frame();
     }
     hands.LetGo();
-    detour = 0;
+    // A bridge crossed is some metres gone its way; otherwise the next walk goes round instead.
+    constexpr float kAcross = 3;
+    if (glm::dot(FlatPlace() - start, along) >= kAcross) {
+        detour = 0;
+    } else {
+        bridgeFailed = true;
+    }
     return true;
+}
+
+Vec2 Newcomer::FlatPlace() const {
+    // On screen, right is x and up is z on the ground.
+    return sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
 }
 
 const Picture* Newcomer::Find(const Aim& aim) const {
@@ -647,7 +690,7 @@ bool Newcomer::Tap(std::string_view words) {
         for (int i = 0; i < 4; ++i) frame();
         Hands::Lift();
         for (int i = 0; i < 8; ++i) frame();
-        sight = Look();
+        See();
         return true;
     }
     return false;
@@ -661,7 +704,7 @@ void Newcomer::Pause(float seconds) {
 void Newcomer::Frame() {
     frame();
     if (Clock::Frame() % kFramesPerLook != 0) return;
-    sight = Look();
+    See();
     if (!interruptible) return;
     // A card, the loading screen or a new objective call for a fresh look; a line is read for a moment
     // before it is acted on.
@@ -674,6 +717,13 @@ void Newcomer::Frame() {
     if (!sight.figure || sight.Text("go on living here") || sight.Text("no thanks") ||
         sight.Text("placeholder advert") || (changedAt && Clock::RealTime() - *changedAt >= kReading))
         throw Interruption();
+}
+
+void Newcomer::See() {
+    sight = Look();
+    const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
+    if (star != sight.markers.end())
+        starWay = StarWay{star->rect.Center() - FeetOf(sight), Lower(sight.Objective()), Clock::Time()};
 }
 
 void Newcomer::Shun(Vec3 place) {

@@ -52,6 +52,8 @@ private:
     /// When the way is barred and a bridge in sight runs along it, steps onto its near end and walks along
     /// it.
     bool CrossBridge(Vec2 way);
+    /// Where the figure stands on the ground, in metres, as x and z.
+    Vec2 FlatPlace() const;
     /// The way to the marker at the screen's edge with that icon, or else to the star.
     std::optional<Vec2> Toward(std::string_view sprite) const;
 
@@ -80,6 +82,8 @@ private:
     bool Tap(std::string_view words);
     void Pause(float seconds);
     void Frame();
+    /// Looks at the screen, and keeps in mind the way that the star points.
+    void See();
 
     void Shun(Vec3 place);
     bool IsShunned(Vec3 place) const;
@@ -99,6 +103,15 @@ private:
     std::optional<double> changedAt;
     /// How many walks in a row got nowhere.
     int detour = 0;
+    /// The last try at a bridge got nowhere along it.
+    bool bridgeFailed = false;
+    /// The way on screen that the star pointed last, under which objective, and when, in game seconds.
+    struct StarWay {
+        Vec2 way;
+        std::string objective;
+        double seen = 0;
+    };
+    std::optional<StarWay> starWay;
     std::vector<std::pair<Vec3, double>> shunned;  ///< Each until a game time.
     /// Of each look, the times that it was reached and did not answer.
     std::map<std::string, int> failures;
