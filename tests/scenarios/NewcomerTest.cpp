@@ -104,4 +104,12 @@ TEST_F(NewcomerTest, SellsOnlyAtTheMarketThatTheLineNames) {
     EXPECT_EQ(autoplay::Stock("Stone"), 60);
 }
 
+TEST_F(NewcomerTest, FishesFromTheWatersEdge) {
+    // The ripples lie out in the water, beyond where the figure can stand.
+    Stage({"Bridge1"}, "Catch fish for the fish market", "FishingSpot", {47.5f, 0, 0});
+    staging::GiveTool("Fish");
+    staging::Hold("Food", 200);
+    EXPECT_TRUE(PlayUntil([] { return autoplay::Stock("Fish") >= 3; }, 1));
+}
+
 }  // namespace

@@ -582,10 +582,14 @@ bool Newcomer::WalkTo(Aim& aim) {
             hands.LetGo();
             return false;
         }
+        // Held back close by, as at the water's edge by ripples with fish in them: it may be near enough.
+        constexpr float kNear = 4;  ///< Metres.
+        const bool stalled = Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil;
+        if (stalled && now < kNear && aim.kind != Kind::Arrow) break;
         if (now < closest - 0.3f) {
             closest = now;
             closerAt = Clock::RealTime();
-        } else if (Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil) {
+        } else if (stalled) {
             // Something is in the way: go round it.
             sidestep = whims.Value() < 0.5f ? Vec2(-way.y, way.x) : Vec2(way.y, -way.x);
             sidestepUntil = Clock::RealTime() + 0.6;
