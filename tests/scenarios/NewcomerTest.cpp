@@ -1,6 +1,7 @@
 #include "autoplay/Run.h"
 #include "autoplay/Sight.h"
 #include "autoplay/Survey.h"
+#include "buildings/usable/Storage.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/Tool.h"
 #include "staging/Staging.h"
@@ -110,6 +111,15 @@ TEST_F(NewcomerTest, FishesFromTheWatersEdge) {
     staging::GiveTool("Fish");
     staging::Hold("Food", 200);
     EXPECT_TRUE(PlayUntil([] { return autoplay::Stock("Fish") >= 3; }, 1));
+}
+
+TEST_F(NewcomerTest, TakesWhatTheMillHoldsBeforeChoppingMore) {
+    // The mill's bar shows the wood that its woodcutter brought; trees stand all round it too.
+    Stage({"Quarry"}, "Chop wood for the south gate", "Tent", {-16.5f, 0, -11});
+    auto& stored = Get<buildings::StoredResource>("Lumbermill");
+    stored.SetAmount(40);
+    staging::RunFor(0.5f);
+    EXPECT_TRUE(PlayUntil([&] { return stored.CurrentAmount() < 10; }, 0.5));
 }
 
 }  // namespace

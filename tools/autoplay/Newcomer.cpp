@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 
 #include "engine/core/Clock.h"
 
@@ -19,6 +20,8 @@ constexpr float kPatience = 2;
 /// Seconds of one step towards a thing that does not answer.
 constexpr float kStep = 0.2f;
 constexpr int kSteps = 6;
+/// Seconds for which a thing that let it down is passed over.
+constexpr double kShunned = 20;
 /// Seconds for which the way that the star last pointed is kept in mind.
 constexpr double kStarMemory = 20;
 /// The screen is looked at every this many frames.
@@ -228,6 +231,7 @@ bool Newcomer::FollowObjective() {
 }
 
 bool Newcomer::Work(Kind kind, bool nearArrow) {
+    if (TakeFromStore(CounterFor(kind))) return true;
     const Picture* thing = Choose(kind, nearArrow);
     // Some sites, such as a bridge, show whole from the start: the arrow and the price over them tell.
     if (!thing && kind == Kind::Site) {
@@ -252,16 +256,71 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
     // A thing that went out of sight on the way, as a rock that is used up, let nothing down.
     if (!reached && !Find(aim)) return true;
     if (!reached || !WorkAt(aim)) {
-        if (aim.place) Shun(*aim.place);
+        const bool source = !CounterFor(kind).empty();
+        // A source that could not be walked to, as one across water, stays out of reach for a good while.
+        constexpr double kOutOfReach = 120;
+        if (aim.place) Shun(*aim.place, !reached && source ? kOutOfReach : kShunned);
         // Twice out of reach or silent, and never of use: sources that look like this are for later.
         constexpr int kFailures = 2;
         constexpr double kForgetAfter = 180;
-        const bool source = !CounterFor(kind).empty();
         if (source && !answeredLooks.contains(family) && ++failures[family] >= kFailures) {
             failures[family] = 0;
             shunnedLooks[family] = Clock::Time() + kForgetAfter;
         }
     }
+    return true;
+}
+
+bool Newcomer::TakeFromStore(std::string_view goods) {
+    if (goods.empty()) return false;
+    // A store shows a bar over it with what it holds, as "18 / 60", beside the icon of its goods.
+    constexpr int kWorthAWalk = 15;
+    const Picture* store = nullptr;
+    for (const Icon& icon : sight.icons) {
+        if (icon.sprite != goods || icon.rect.Center().x < sight.screen.x * 0.3f) continue;
+        for (const Writing& writing : sight.texts) {
+            const Vec2 offset = writing.rect.Center() - icon.rect.Center();
+            int held = 0;
+            int room = 0;
+            if (offset.x <= 0 || offset.x > icon.rect.size.x * 3 ||
+                std::abs(offset.y) > icon.rect.size.y * 0.5f ||
+                std::sscanf(writing.text.c_str(), "%d / %d", &held, &room) != 2 || held < kWorthAWalk)
+                continue;
+            // The building under the bar.
+            for (const Picture& thing : sight.things) {
+                if (thing.kind != Kind::Building || IsShunned(thing.place) ||
+                    thing.foot.y > writing.rect.Center().y ||
+                    writing.rect.Center().x < thing.box.position.x ||
+                    writing.rect.Center().x > thing.box.Max().x)
+                    continue;
+                if (!store || glm::distance(thing.foot, writing.rect.Center()) <
+                                  glm::distance(store->foot, writing.rect.Center()))
+                    store = &thing;
+            }
+        }
+    }
+    if (!store) return false;
+    errand = "taking from a store";
+    Aim aim{Kind::Building, store->place};
+    if (!WalkTo(aim)) {
+        if (aim.place) Shun(*aim.place, kShunned);
+        return true;
+    }
+    // It pours out while the figure stands by, and the servants keep filling it: it does not wait for them.
+    constexpr double kLongest = 20;
+    int silent = 0;
+    for (const double stop = Clock::RealTime() + kLongest; Clock::RealTime() < stop;) {
+        if (StandForAnswer(kPatience, goods)) {
+            silent = 0;
+            continue;
+        }
+        const Picture* seen = Find(aim);
+        if (!seen || ++silent > kSteps) break;
+        hands.Push(seen->foot - FeetOf(sight));
+        for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
+        hands.LetGo();
+    }
+    if (aim.place) Shun(*aim.place, kShunned);
     return true;
 }
 
@@ -274,7 +333,7 @@ bool Newcomer::UseBuilding(std::string_view verb) {
     if (!building) return Explore();
     Aim aim{Kind::Building, building->place};
     if (!WalkTo(aim)) {
-        if (aim.place) Shun(*aim.place);
+        if (aim.place) Shun(*aim.place, kShunned);
         return true;
     }
     hands.LetGo();
@@ -291,7 +350,7 @@ bool Newcomer::UseBuilding(std::string_view verb) {
         for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
         hands.LetGo();
     }
-    if (aim.place) Shun(*aim.place);
+    if (aim.place) Shun(*aim.place, kShunned);
     return true;
 }
 
@@ -345,14 +404,14 @@ bool Newcomer::SellAtMarket() {
     if (!market) return Explore();
     Aim aim{Kind::Building, market->place};
     if (!WalkTo(aim)) {
-        if (aim.place) Shun(*aim.place);
+        if (aim.place) Shun(*aim.place, kShunned);
         return true;
     }
     for (const double end = Clock::RealTime() + kPatience; Clock::RealTime() < end;) {
         if (FindButtonNamed("Sell")) return Press("Sell");
         Frame();
     }
-    if (aim.place) Shun(*aim.place);
+    if (aim.place) Shun(*aim.place, kShunned);
     return true;
 }
 
@@ -615,7 +674,7 @@ bool Newcomer::WorkAt(Aim& aim) {
             const Picture* now = Find(aim);
             if (!now) return true;
             if (fullness > 1 && now->parts <= 1 && aim.kind != Kind::Site && aim.kind != Kind::Building) {
-                if (aim.place) Shun(*aim.place);
+                if (aim.place) Shun(*aim.place, kShunned);
                 return true;
             }
             continue;
@@ -730,10 +789,9 @@ void Newcomer::See() {
         starWay = StarWay{star->rect.Center() - FeetOf(sight), Lower(sight.Objective()), Clock::Time()};
 }
 
-void Newcomer::Shun(Vec3 place) {
-    constexpr double kSeconds = 20;
+void Newcomer::Shun(Vec3 place, double seconds) {
     std::erase_if(shunned, [](const auto& entry) { return entry.second < Clock::Time(); });
-    shunned.emplace_back(place, Clock::Time() + kSeconds);
+    shunned.emplace_back(place, Clock::Time() + seconds);
 }
 
 bool Newcomer::IsShunned(Vec3 place) const {

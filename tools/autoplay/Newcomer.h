@@ -43,6 +43,8 @@ private:
     bool FollowObjective();
     /// Goes to a thing of that kind and works there until it is spent or nothing answers.
     bool Work(Kind kind, bool nearArrow);
+    /// Goes to a store in sight whose bar shows a good deal of `goods`, and stands by while it pours out.
+    bool TakeFromStore(std::string_view goods);
     /// Goes to the building under the arrow and presses the button that starts with `verb` in its panel.
     bool UseBuilding(std::string_view verb);
     bool GoToArrow(Kind kind);
@@ -85,7 +87,8 @@ private:
     /// Looks at the screen, and keeps in mind the way that the star points.
     void See();
 
-    void Shun(Vec3 place);
+    /// Passes over what stands there for `seconds` of game time.
+    void Shun(Vec3 place, double seconds);
     bool IsShunned(Vec3 place) const;
 
     std::function<void()> frame;
