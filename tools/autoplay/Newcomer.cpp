@@ -245,6 +245,14 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
         // The marker of what it seeks, or the star, shows where more lies: a person walks that way.
         // When that way has been barred for a while, as by water, it wanders instead.
         constexpr int kBarred = 4;
+        // When what the guidance shows was out of reach, it goes back to where it gathered such last.
+        constexpr float kFar = 8;  ///< Metres.
+        const auto known = gatheredAt.find(std::string(CounterFor(kind)));
+        if (known != gatheredAt.end() && (outOfReach || detour >= 2) && sight.figure &&
+            glm::distance(engine::Flat(known->second), engine::Flat(sight.figure->place)) > kFar) {
+            const Vec3 apart = known->second - sight.figure->place;
+            return Explore(true, Vec2(apart.x, apart.z));
+        }
         if (const auto way = Toward(CounterFor(kind)); way && detour < kBarred) return Explore(true, way);
         return Explore(CounterFor(kind).empty() || !sight.First(kind));
     }
@@ -255,11 +263,15 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
     const bool reached = WalkTo(aim);
     // A thing that went out of sight on the way, as a rock that is used up, let nothing down.
     if (!reached && !Find(aim)) return true;
-    if (!reached || !WorkAt(aim)) {
+    // Held back short of it, it tries only briefly.
+    const Picture* there = reached ? Find(aim) : nullptr;
+    constexpr int kFewSteps = 2;
+    if (!reached || !WorkAt(aim, there && Touches(sight, *there) ? kSteps : kFewSteps)) {
         const bool source = !CounterFor(kind).empty();
         // A source that could not be walked to, as one across water, stays out of reach for a good while.
         constexpr double kOutOfReach = 120;
         if (aim.place) Shun(*aim.place, !reached && source ? kOutOfReach : kShunned);
+        outOfReach = !reached && source;
         // Twice out of reach or silent, and never of use: sources that look like this are for later.
         constexpr int kFailures = 2;
         constexpr double kForgetAfter = 180;
@@ -307,6 +319,7 @@ bool Newcomer::TakeFromStore(std::string_view goods) {
         return true;
     }
     // It pours out while the figure stands by, and the servants keep filling it: it does not wait for them.
+    constexpr int kFewSteps = 2;
     constexpr double kLongest = 20;
     int silent = 0;
     for (const double stop = Clock::RealTime() + kLongest; Clock::RealTime() < stop;) {
@@ -315,7 +328,7 @@ bool Newcomer::TakeFromStore(std::string_view goods) {
             continue;
         }
         const Picture* seen = Find(aim);
-        if (!seen || ++silent > kSteps) break;
+        if (!seen || ++silent > kFewSteps) break;
         hands.Push(seen->foot - FeetOf(sight));
         for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
         hands.LetGo();
@@ -644,7 +657,7 @@ bool Newcomer::WalkTo(Aim& aim) {
         // Held back close by, as at the water's edge by ripples with fish in them: it may be near enough.
         constexpr float kNear = 4;  ///< Metres.
         const bool stalled = Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil;
-        if (stalled && now < kNear && aim.kind != Kind::Arrow) break;
+        if (stalled && now < kNear && !CounterFor(aim.kind).empty()) break;
         if (now < closest - 0.3f) {
             closest = now;
             closerAt = Clock::RealTime();
@@ -661,15 +674,19 @@ bool Newcomer::WalkTo(Aim& aim) {
     return true;
 }
 
-bool Newcomer::WorkAt(Aim& aim) {
+bool Newcomer::WorkAt(Aim& aim, int patience) {
     int steps = 0;
     const Picture* seen = Find(aim);
     const int fullness = seen ? seen->parts : 0;
     const std::string look = seen ? seen->model : std::string();
-    while (steps <= kSteps) {
+    while (steps <= patience) {
         if (StandForAnswer(kPatience, CounterFor(aim.kind))) {
             steps = 0;
             if (!look.empty()) answeredLooks.insert(look);
+            if (aim.place && !CounterFor(aim.kind).empty()) {
+                gatheredAt[std::string(CounterFor(aim.kind))] = *aim.place;
+                outOfReach = false;
+            }
             // Spent or taken: its picture is gone, or only a last piece grows back on it.
             const Picture* now = Find(aim);
             if (!now) return true;

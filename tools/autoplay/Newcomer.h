@@ -67,8 +67,8 @@ private:
     /// Walks until the figure's feet touch the thing's picture. False when it is lost from sight or not
     /// reached.
     bool WalkTo(Aim& aim);
-    /// Stands and works on it; after 2 s without an answer it steps towards its picture.
-    bool WorkAt(Aim& aim);
+    /// Stands and works on it; after 2 s without an answer it steps towards its picture, `patience` times.
+    bool WorkAt(Aim& aim, int patience);
     /// Stands until the counters, or the `watched` one, move or `seconds` pass; true when they moved.
     bool StandForAnswer(float seconds, std::string_view watched = {});
     /// Taps the button whose label starts with `words`, and if nothing answers, sets out to earn what the
@@ -120,6 +120,10 @@ private:
     std::map<std::string, int> failures;
     std::map<std::string, double> shunnedLooks;  ///< Until a game time.
     std::set<std::string> answeredLooks;         ///< Those that gave something once.
+    /// Where it last gathered each counter's goods, as "stone"; a person knows the way back.
+    std::map<std::string, Vec3> gatheredAt;
+    /// The last source that it set out for could not be walked to.
+    bool outOfReach = false;
 };
 
 }  // namespace autoplay
