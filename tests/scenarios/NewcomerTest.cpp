@@ -122,4 +122,19 @@ TEST_F(NewcomerTest, TakesWhatTheMillHoldsBeforeChoppingMore) {
     EXPECT_TRUE(PlayUntil([&] { return stored.CurrentAmount() < 10; }, 0.5));
 }
 
+TEST_F(NewcomerTest, GoesThroughAGateWhenAWallBarsTheWay) {
+    // Inside the town's ring, with the forge beyond its wall to the north-east.
+    Stage({"Tower2", "WoodenDoor2", "WoodenWall_Bend_lvl1 3", "WoodenWall_Bend_lvl1 4",
+           "WoodenWall_Bend_lvl1 5"},
+          "Upgrade the axe at the forge", "Blacksmith", {5.8f, 0, 2.3f});
+    staging::GiveTool("Wood");
+    staging::Hold("Coin", 200);
+    staging::Hold("Food", 200);
+    const auto upgraded = [] {
+        const gathering::Tool* axe = autoplay::OwnedTool("Wood");
+        return axe && axe->CurrentLevel() >= 1;
+    };
+    EXPECT_TRUE(PlayUntil(upgraded, 2));
+}
+
 }  // namespace

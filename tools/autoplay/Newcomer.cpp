@@ -448,7 +448,9 @@ bool Newcomer::Fight() {
     errand = "fighting";
     const Picture* raider = sight.Nearest(Kind::Raider);
     if (!raider) return GoToArrow(Kind::Other);
-    constexpr float kBowshot = 7;  ///< Metres at which it stops to let the bow work.
+    // Metres on screen at which it stops to let the bow work: short of its reach, since distances up the
+    // screen look shorter than they are.
+    constexpr float kBowshot = 5;
     const float metres = glm::distance(raider->foot, FeetOf(sight)) / sight.metre;
     if (metres > kBowshot) {
         hands.Push(raider->foot - FeetOf(sight));
@@ -499,7 +501,7 @@ bool Newcomer::Explore(bool guided, std::optional<Vec2> toward) {
         way = {std::cos(angle), std::sin(angle)};
     }
     // A bridge is tried between walks round, each time from where the last walk left off.
-    if (detour > 0 && !std::exchange(bridgeFailed, false) && CrossBridge(way)) return true;
+    if (detour > 0 && !std::exchange(bridgeFailed, false) && (CrossBridge(way) || PassGate(way))) return true;
     // After a walk that got nowhere, it tries further and further to one side, as round a cliff or a hull.
     if (detour > 0) {
         const float turn =
@@ -580,6 +582,35 @@ bool Newcomer::CrossBridge(Vec2 way) {
     } else {
         bridgeFailed = true;
     }
+    return true;
+}
+
+bool Newcomer::PassGate(Vec2 way) {
+    // Of the gateways in sight, the one nearest the way; one well behind is no help.
+    const Picture* gate = nullptr;
+    const auto off = [&](const Picture& thing) {
+        return glm::dot(glm::normalize(thing.foot - FeetOf(sight)), glm::normalize(way));
+    };
+    for (const Picture& thing : sight.things) {
+        if (thing.kind != Kind::Building || !thing.model.ends_with("/gate") || IsShunned(thing.place) ||
+            glm::distance(thing.foot, FeetOf(sight)) < sight.metre || off(thing) < -0.3f)
+            continue;
+        if (!gate || off(thing) > off(*gate)) gate = &thing;
+    }
+    if (!gate) return false;
+    errand = "going through a gate";
+    const Vec2 start = FlatPlace();
+    Aim aim{Kind::Building, gate->place};
+    const bool reached = WalkTo(aim);
+    // On through it, the way it was walked to.
+    const Vec2 through = FlatPlace() - start;
+    for (const double stop = Clock::RealTime() + 1.5; reached && Clock::RealTime() < stop;) {
+        hands.Push(glm::length(through) > 0 ? through : way);
+        Frame();
+    }
+    hands.LetGo();
+    if (aim.place) Shun(*aim.place, kShunned);
+    bridgeFailed = true;
     return true;
 }
 
@@ -813,7 +844,9 @@ void Newcomer::Shun(Vec3 place, double seconds) {
 
 bool Newcomer::IsShunned(Vec3 place) const {
     return std::ranges::any_of(shunned, [&](const auto& entry) {
-        return glm::distance(entry.first, place) < 0.6f && entry.second >= Clock::Time();
+        // A heap of pieces is seen at the place of whichever piece is drawn first.
+        constexpr float kSamePlace = 1.5f;  ///< Metres.
+        return glm::distance(entry.first, place) < kSamePlace && entry.second >= Clock::Time();
     });
 }
 

@@ -54,6 +54,8 @@ private:
     /// When the way is barred and a bridge in sight runs along it, steps onto its near end and walks along
     /// it.
     bool CrossBridge(Vec2 way);
+    /// When the way is barred and a gateway lies that way, walks to it and on through it.
+    bool PassGate(Vec2 way);
     /// Where the figure stands on the ground, in metres, as x and z.
     Vec2 FlatPlace() const;
     /// The way to the marker at the screen's edge with that icon, or else to the star.
