@@ -285,7 +285,8 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
 
 bool Newcomer::TakeFromStore(std::string_view goods) {
     if (goods.empty()) return false;
-    // A store shows a bar over it with what it holds, as "18 / 60", beside the icon of its goods.
+    // A store shows a bar over it with what it holds, as "18 / 60" or "Full: 60", beside the icon of its
+    // goods.
     constexpr int kWorthAWalk = 15;
     const Picture* store = nullptr;
     for (const Icon& icon : sight.icons) {
@@ -296,7 +297,9 @@ bool Newcomer::TakeFromStore(std::string_view goods) {
             int room = 0;
             if (offset.x <= 0 || offset.x > icon.rect.size.x * 3 ||
                 std::abs(offset.y) > icon.rect.size.y * 0.5f ||
-                std::sscanf(writing.text.c_str(), "%d / %d", &held, &room) != 2 || held < kWorthAWalk)
+                (std::sscanf(writing.text.c_str(), "%d / %d", &held, &room) != 2 &&
+                 std::sscanf(writing.text.c_str(), "Full: %d", &held) != 1) ||
+                held < kWorthAWalk)
                 continue;
             // The building under the bar.
             for (const Picture& thing : sight.things) {
