@@ -344,12 +344,17 @@ bool Newcomer::UseBuilding(std::string_view verb) {
     errand = "pressing " + std::string(verb);
     if (Press(verb)) return true;
     // The building is the one under the arrow; without an arrow in sight, the markers lead to it.
-    const Picture* building = sight.First(Kind::Arrow) ? Choose(Kind::Building, true) : nullptr;
+    const Picture* arrow = sight.First(Kind::Arrow);
+    const Picture* building = arrow ? Choose(Kind::Building, true) : nullptr;
+    // Only the one under the arrow will do: a wall or a tent beside it has no such button.
+    if (building && !building->box.Contains(arrow->foot)) building = nullptr;
     if (!building && verb == "Sell") return SellAtMarket();
     if (!building) return Explore();
     Aim aim{Kind::Building, building->place};
     if (!WalkTo(aim)) {
         if (aim.place) Shun(*aim.place, kShunned);
+        // Something bars the way to it, as a wall round a town: the next walk looks for a way round.
+        detour = std::max(detour, 1);
         return true;
     }
     hands.LetGo();
