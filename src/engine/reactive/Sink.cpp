@@ -37,14 +37,14 @@ int Sink::Count() {
 
 void Sink::Last(const void* value) {
     if (!Alive()) return;
-    ended = true;
+    End();
     if (onNext) onNext(value);
     if (onCompleted && parent->Alive()) onCompleted();
 }
 
 void Sink::Complete() {
     if (!Alive()) return;
-    ended = true;
+    End();
     if (onCompleted) onCompleted();
 }
 
