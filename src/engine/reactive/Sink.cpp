@@ -54,13 +54,6 @@ void Subscribe(const Source& source, const Lifespan& span, Handler onNext,
         source(std::make_shared<Sink>(span, std::move(onNext), std::move(onCompleted)));
 }
 
-Source Transform(Source source, std::function<void(const void*, Sink&)> step) {
-    return [source = std::move(source), step = std::move(step)](const SinkPtr& out) {
-        const auto onNext = [step, out = out.get()](const void* value) { step(value, *out); };
-        Subscribe(source, Lifespan(out), onNext, ForwardCompletion(out));
-    };
-}
-
 Source Take(Source source, int count) {
     if (count <= 0) return [](const SinkPtr& out) { out->Complete(); };
     return Transform(std::move(source), [count](const void* value, Sink& out) mutable {

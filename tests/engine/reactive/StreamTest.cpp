@@ -66,6 +66,22 @@ TEST_F(StreamTest, EndingASpanSilencesWhatIsNestedInItAndNothingBesideIt) {
     EXPECT_THAT(seen, ElementsAre(10, 11, 12, 13, 14, 20, 21, 23));
 }
 
+TEST_F(StreamTest, EachSubscriptionKeepsTheStateOfItsOwnStepsSmallOrLarge) {
+    Subject<int> subject;
+    const auto everySecond = [](auto ballast) {
+        return [ballast, count = 0](int) mutable { return ++count % 2 == 0 && ballast[0] == 0; };
+    };
+    const Stream<int> small = subject.Observe().Filter(everySecond(std::array<char, 1>{}));
+    const Stream<int> large = subject.Observe().Filter(everySecond(std::array<char, 200>{}));
+    Record(small);
+    Record(large.Map([](int value) { return 10 * value; }));
+    subject.Emit(1);
+    Record(small);
+    Record(large);
+    for (const int value : {2, 3, 4}) subject.Emit(value);
+    EXPECT_THAT(seen, ElementsAre(2, 20, 3, 3, 4, 40));
+}
+
 TEST_F(StreamTest, FirstSurvivesASourceThatFiresWhileSubscribingAndFromItsHandler) {
     Property<int> amount(5);
     amount.Observe().First().Subscribe(
