@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -13,13 +14,17 @@
 /// The untyped machinery under `Stream`: values travel as pointers, so that most operators are compiled once.
 namespace engine::untyped {
 
+class Handler;
+template <class F>
+concept HandlerTarget =
+    !std::same_as<std::remove_cvref_t<F>, Handler> && std::is_invocable_v<F&, const void*>;
+
 /// What a subscriber does with a value. Unlike `std::function`, it keeps a callable of up to 48 bytes in
 /// place, as nearly all are: delivering a frame event then reads the subscriber's own memory and no more.
 class Handler {
 public:
     Handler() = default;
-    template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, Handler> && std::is_invocable_v<F&, const void*>)
+    template <HandlerTarget F>
     Handler(F function) {  // NOLINT(google-explicit-constructor): it stands for a callable.
         if constexpr (sizeof(F) <= kInPlace && alignof(F) <= alignof(std::max_align_t) &&
                       std::is_nothrow_move_constructible_v<F>) {
