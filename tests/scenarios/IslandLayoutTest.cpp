@@ -158,9 +158,9 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     EXPECT_EQ(ObjectiveWith("Wood", 20),
               "Sell wood at the wood market: the servant costs coins > WoodMarket");
     // Hunger is headed off, and once the player sets out for berries the larder is filled well up.
-    EXPECT_EQ(ObjectiveWith("Food", 40),
+    EXPECT_EQ(ObjectiveWith("Food", 80),
               "Sell wood at the wood market: the servant costs coins > WoodMarket");
-    EXPECT_EQ(ObjectiveWith("Food", 20), "Food is running low: pick berries > Bush");
+    EXPECT_EQ(ObjectiveWith("Food", 40), "Food is running low: pick berries > Bush");
     EXPECT_EQ(ObjectiveWith("Food", 200), "Food is running low: pick berries > Bush");
     ObjectiveWith("Food", 300);
     EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
