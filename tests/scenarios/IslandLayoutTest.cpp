@@ -148,7 +148,7 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     TakeTools();
     // Landed with an empty larder, the player is sent for berries first.
     EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
-    ObjectiveWith("Food", 300);
+    ObjectiveWith("Food", 500);
     EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood for the market > Tree");
     EXPECT_EQ(ObjectiveWith("Wood", 500), "Build the market > WoodMarket");
     Get<buildings::Building>("WoodMarket").Complete();
@@ -162,9 +162,9 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
               "Sell wood at the wood market: the servant costs coins > WoodMarket");
     EXPECT_EQ(ObjectiveWith("Food", 40), "Food is running low: pick berries > Bush");
     EXPECT_EQ(ObjectiveWith("Food", 200), "Food is running low: pick berries > Bush");
-    ObjectiveWith("Food", 300);
+    ObjectiveWith("Food", 500);
     EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
-    ObjectiveWith("Food", 300);
+    ObjectiveWith("Food", 500);
     EXPECT_EQ(ObjectiveWith("Coin", 50), "Hire a woodcutter at the mill > Lumbermill");
 
     Get<agents::EnemyWave>("Wave").StartTimer();
