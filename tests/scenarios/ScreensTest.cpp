@@ -10,6 +10,7 @@
 #include "engine/graph/Signal.h"
 #include "engine/physics/Collider.h"
 #include "engine/reactive/Roster.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Larkspan.h"
@@ -670,6 +671,27 @@ TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheF
         Inspect("Hud", std::string("waypoints-") + name);
     }
     EXPECT_GT(shown, 0);
+}
+
+TEST_F(ScreensTest, TheWayToTheGoalStaysInSightWhileItIsBehindTheTopOfTheScreen) {
+    // The forge, north of the town, comes into view from under the counters and the objective as one walks
+    // up.
+    Find("Objectives").SetActive(false);
+    GameObject& forge = Find("Blacksmith");
+    TempVars::Instance().SetVariableValue<Tracked*>("ObjectiveTarget", &forge);
+    const Rect line = Get<RectTransform>("Objective").ScreenRect();
+    int starred = 0;
+    for (float back = 4; back <= 30; back += 1) {
+        Figure().SetPosition(Flat(forge.Position()) - kForward * back + kUp * 0.02f);
+        RunFor(0.3f);
+        const bool star = Get<WaypointMarker>("Sign").ScreenPosition().has_value();
+        // The arrow's pixels count up from the bottom, as the line's do; its point hovers at the forge.
+        const Vec3 arrow = Camera::Main()->WorldToScreen(Find("Sign/Arrow").Position());
+        const bool arrowInSight = arrow.z > 0 && arrow.y > 0 && arrow.y < line.position.y;
+        EXPECT_TRUE(star || arrowInSight) << back << " m south of the forge";
+        starred += star ? 1 : 0;
+    }
+    EXPECT_GT(starred, 0);
 }
 
 TEST_F(ScreensTest, TheGoalsStarKeepsAboveAnOpenSheet) {
