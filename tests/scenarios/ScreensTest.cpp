@@ -642,6 +642,17 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
     EXPECT_FALSE(Shows("Defeat"));
 }
 
+TEST_F(ScreensTest, AnEmptyLarderIsShownUntilFoodComesIn) {
+    Land();
+    EXPECT_FALSE(Shows("Hungry"));
+    Hold("Food", 0);
+    RunFor(1.5f);
+    EXPECT_TRUE(Shows("Hungry"));
+    Hold("Food", kPlenty);
+    RunFor(1.5f);
+    EXPECT_FALSE(Shows("Hungry"));
+}
+
 TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheFigure) {
     GiveTool("Wood");
     GiveTool("Stone");
