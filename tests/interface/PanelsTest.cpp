@@ -248,14 +248,28 @@ TEST_F(PanelsTest, TheWaveTimerAnnouncesACountdownOnceAndStopsAtZero) {
 TEST_F(PanelsTest, AStorageBarFollowsAmountAndCapacity) {
     Settle(Finished("Mill", R"("UpgradeBuilding", "Storage", "Label", "ProgressBar",
         { "type": "StoredResource", "resourceTemplate": "resources/Wood", "capacity": { "bind": "CurrentBuildingStats/Capacity" } },
-        { "type": "StorageCapacityBar", "text": ".", "progressor": "." })"));
+        { "type": "StorageCapacityBar", "text": ".", "progressor": ".", "fullColor": "#ff0000" })"));
     LoadAndStart();
-    Get<buildings::StoredResource>("Mill").SetAmount(12);
+    auto& stored = Get<buildings::StoredResource>("Mill");
+    const auto barColor = [] { return Get<ProgressBar>("Mill").GetColor(); };
+    const engine::Color usual = barColor();
+    stored.SetAmount(12);
     EXPECT_EQ(Shown("Mill"), "12 / 20");
+
+    // Full, it waits to be emptied, and says so.
+    stored.SetAmount(20);
+    EXPECT_EQ(Shown("Mill"), "Full: 20");
+    EXPECT_EQ(barColor(), engine::kRed);
+    stored.SetAmount(19);
+    EXPECT_EQ(Shown("Mill"), "19 / 20");
+    EXPECT_EQ(barColor(), usual);
+
+    stored.SetAmount(20);
     TempVars::Instance().SetVariableValue("HasFreeUpgrade", true);
     Get<buildings::UpgradeBuilding>("Mill").Consume(Stock(), nullptr);
-    EXPECT_EQ(Shown("Mill"), "12 / 100");
-    EXPECT_FLOAT_EQ(Get<ProgressBar>("Mill").Progress(), 0.12f);
+    EXPECT_EQ(Shown("Mill"), "20 / 100") << "a larger store has room again";
+    EXPECT_EQ(barColor(), usual);
+    EXPECT_FLOAT_EQ(Get<ProgressBar>("Mill").Progress(), 0.2f);
 }
 
 TEST_F(PanelsTest, BindersWriteTuningValuesEachTimeTheyAreEnabled) {

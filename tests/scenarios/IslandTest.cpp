@@ -249,4 +249,52 @@ TEST_F(IslandTest, TheFigureCannotLeaveTheShoreOrCrossAnUnbuiltBridge) {
     }
 }
 
+TEST_F(IslandTest, TheFigureSlidesAlongWhatItIsPushedAgainstAndStepsRoundWhatIsNarrowButNeverThrough) {
+    BeginOnIsland(2);
+    Launch();
+    Build("Tower1");
+    Build("Bridge1");
+    struct Case {
+        const char* against;
+        Vec3 start;
+        float heading;  ///< Degrees clockwise from north.
+        float slowest;  ///< Metres a second, most of the push: along what it slides on, or on past it.
+    };
+    // The fences meet at a bend; the lamp stands where the bridge begins. Pushed straight at the end of the
+    // bridge's rail or of a fence, the figure steps round it.
+    for (const auto& [against, start, heading, slowest] :
+         {Case{"the fences", {2.8f, 0, -10.6f}, 30, 2.8f}, Case{"the fences", {6.4f, 0, -10.4f}, -40, 2},
+          Case{"the tower", {4.4f, 0, 1.5f}, 20, 1.6f}, Case{"the tower", {2.5f, 0, 4.6f}, 110, 1.6f},
+          Case{"the lamp", {3, 0, 11.15f}, -90, 2}, Case{"the rail's end", {2.6f, 0, 10.8f}, 0, 3},
+          Case{"a fence's end", {2.7f, 0, -11.5f}, 0, 3}, Case{"a fence's end", {6.5f, 0, -7.5f}, 180, 3},
+          Case{"the tower's middle", {5, 0, 0.5f}, 0, -1}}) {
+        PlaceFigure(start);
+        Step(3);
+        const float turn = glm::radians(heading);
+        autoplay::Hands hands;
+        Vec3 mark;
+        std::optional<int> inside;
+        for (int frame = 0; frame < 45; ++frame) {
+            hands.Steer({std::sin(turn), 0, std::cos(turn)});
+            Step();
+            const Vec3 at = autoplay::Figure().Position();
+            // A little thinner than the figure, which may sink into what it presses against by a hair.
+            const auto met = engine::Physics::OverlapCapsule(
+                at + Vec3(0, 0.5f, 0), at + Vec3(0, 1.3f, 0), 0.3f,
+                {(1u << engine::kObstacleLayer) | (1u << engine::kShoreLayer)});
+            if (!met.empty() && !inside) inside = frame;
+            if (frame == 15) mark = at;
+        }
+        const float speed =
+            glm::distance(engine::Flat(mark), engine::Flat(autoplay::Figure().Position())) / (29 * kFrame);
+        hands.LetGo();
+        Step();
+        EXPECT_GT(speed, slowest) << against << " " << heading;
+        EXPECT_EQ(inside, std::nullopt) << against << " " << heading;
+        if (slowest < 0) {
+            EXPECT_LT(autoplay::Figure().Position().z, 2.2f) << "what is wide stops the figure";
+        }
+    }
+}
+
 }  // namespace

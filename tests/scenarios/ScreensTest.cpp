@@ -10,7 +10,7 @@
 #include "engine/graph/Signal.h"
 #include "engine/physics/Collider.h"
 #include "engine/reactive/Roster.h"
-#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Larkspan.h"
@@ -119,13 +119,18 @@ protected:
     float SecondsTheSailIsTold(glm::ivec2 size) {
         Screen::Resize(size);
         Build("Ship");
+        RunFor(1);
+        EXPECT_TRUE(Get<MeshRenderer>("Gangway").IsActiveAndEnabled());
         Figure().SetPosition(Flat(Get<Collider>("Gangway").WorldBounds().Center()) + kUp * 0.1f);
         float told = 0;
         bool inspected = size != Screen::kDefaultSize;
+        std::string leading;
         for (float waited = 0; waited < 6; waited += kFrame) {
             if (Shows("AdvertCard") || Get<Canvas>("Loading").Enabled()) break;
             const Rect banner = Get<RectTransform>("SetSail").ScreenRect();
             const Rect screen{{}, Screen::Size()};
+            // Aboard, nothing leads back to the empty pier any longer.
+            if (Shows("SetSail") && leading.empty()) leading = GuidesShown();
             if (Shows("SetSail") && screen.Contains(banner.position) && screen.Contains(banner.Max()))
                 told += kFrame;
             if (told >= 1 && !std::exchange(inspected, true)) {
@@ -134,7 +139,18 @@ protected:
             }
             Step();
         }
+        EXPECT_EQ(leading, "") << "still shown as the ship sails";
         return told;
+    }
+
+    /// The objective's line and whatever points the way to where it is done.
+    static std::string GuidesShown() {
+        std::string shown;
+        for (const char* path : {"News/Objective", "Goal/Sign", "BuildingArrow/Arrow", "Pointer/Arrow"}) {
+            if (Scenes::Find(path) && Shows(path)) shown += std::string(path) + " ";
+        }
+        if (Get<MeshRenderer>("Gangway").IsActiveAndEnabled()) shown += "Gangway ";
+        return shown;
     }
 
     static bool Shows(std::string_view path) { return Find(path).IsActive(); }
@@ -243,6 +259,16 @@ TEST_F(ScreensTest, AnUpgradeIsRefusedThenPaidAndAtTheLastLevelNoLongerOffered) 
 
     Reopen();
     EXPECT_EQ(LevelOf("Tent"), 2);
+}
+
+TEST_F(ScreensTest, EveryOtherSheetReadsWholeOnEachScreen) {
+    for (const char* name : {"Tower1", "WoodenWall_Bend_lvl1 2", "Bridge2", "CampFire2"}) {
+        SCOPED_TRACE(name);
+        Visit(name);
+        EXPECT_FALSE(Text("Upgrade/Benefit").empty()) << name;
+        Inspect("Sheet", name);
+        WalkAway();
+    }
 }
 
 TEST_F(ScreensTest, AnAdvertBuysOneUpgradeOnlyWhenWatchedToItsEnd) {
@@ -355,6 +381,8 @@ TEST_F(ScreensTest, EveryMarketTradesBothWaysOnTheTermsThatItShows) {
     framework::GameConfigs::Instance().SetVariableValue("Consumption_Regular_Player", 0);
     for (const std::string name : {"WoodMarket", "StoneMarket", "FoodMarket1", "FoodMarket2"}) {
         SCOPED_TRACE(name);
+        // A trade of food leaves the larder low, and the line would send the player off for berries.
+        Hold("Food", kPlenty);
         const auto& merchant = Get<Merchant>(name);
         const std::string goods = merchant.DemandedResource()->Name();
         const auto trade = [&](const std::string& button, const std::string& given, int price,
@@ -654,6 +682,49 @@ TEST_F(ScreensTest, AnEmptyLarderIsShownUntilFoodComesIn) {
     EXPECT_FALSE(Shows("Hungry"));
 }
 
+TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
+    // The arrow over the axe ahead, where the objective's line, the counters and the raid's bar lie.
+    Get<agents::EnemyWave>("Scouts").StartTimer();
+    RunFor(3);
+    ASSERT_TRUE(Shows("WaveTimer"));
+    const Vec3 axe = Flat(Find("AxePickup").Position());
+    for (const Vec3& ahead :
+         {Vec3(0, 0, 8), Vec3(0, 0, 11), Vec3(4, 0, 10), Vec3(-4, 0, 10), Vec3(9, 0, 4)}) {
+        Figure().SetPosition(axe - ahead);
+        RunFor(0.5f);
+        ASSERT_TRUE(Shows("Goal/Sign/Arrow"));
+        Inspect("Hud", fmt::format("goal-{}-{}-m-off", ahead.x, ahead.z));
+    }
+
+    // The price that the arrow points down at stays whole, at every bob.
+    for (const char* kind : {"Wood", "Stone", "Blood", "Meat"}) GiveTool(kind);
+    HoldPlenty();
+    RunFor(1);
+    ASSERT_EQ(Text("News/Objective/Text"), "Build the camp fire");
+    Figure().SetPosition(Flat(Find("CampFire1").Position()) - kForward * 4.0f);
+    const std::string cost =
+        std::to_string(Get<Building>("CampFire1").Requirements().front()->CurrentAmount());
+    for (float waited = 0; waited < 1; waited += 0.1f) {
+        RunFor(0.1f);
+        const Overlay overlay = Overlay::Paint();
+        const auto price = std::ranges::find_if(overlay.Items(), [&](const Overlay::Item& item) {
+            const auto* text = std::get_if<OverlayText>(&item);
+            return text && text->text == cost;
+        });
+        ASSERT_NE(price, overlay.Items().end());
+        EXPECT_EQ(std::get<OverlayText>(*price).color.a, 1) << waited << " s";
+    }
+
+    // The figure just behind a site, under the price that floats over it.
+    const Vec3 price = Flat(Find("WoodMarket/PanelPosition").Position());
+    ASSERT_FALSE(Get<Building>("WoodMarket").Built());
+    for (const float behind : {1.0f, 2.0f, 3.0f}) {
+        Figure().SetPosition(price + kForward * behind);
+        RunFor(0.5f);
+        Inspect("Hud", fmt::format("figure-{}-m-behind-a-price", behind));
+    }
+}
+
 TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheFigure) {
     GiveTool("Wood");
     GiveTool("Stone");
@@ -671,27 +742,6 @@ TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheF
         Inspect("Hud", std::string("waypoints-") + name);
     }
     EXPECT_GT(shown, 0);
-}
-
-TEST_F(ScreensTest, TheWayToTheGoalStaysInSightWhileItIsBehindTheTopOfTheScreen) {
-    // The forge, north of the town, comes into view from under the counters and the objective as one walks
-    // up.
-    Find("Objectives").SetActive(false);
-    GameObject& forge = Find("Blacksmith");
-    TempVars::Instance().SetVariableValue<Tracked*>("ObjectiveTarget", &forge);
-    const Rect line = Get<RectTransform>("Objective").ScreenRect();
-    int starred = 0;
-    for (float back = 4; back <= 30; back += 1) {
-        Figure().SetPosition(Flat(forge.Position()) - kForward * back + kUp * 0.02f);
-        RunFor(0.3f);
-        const bool star = Get<WaypointMarker>("Sign").ScreenPosition().has_value();
-        // The arrow's pixels count up from the bottom, as the line's do; its point hovers at the forge.
-        const Vec3 arrow = Camera::Main()->WorldToScreen(Find("Sign/Arrow").Position());
-        const bool arrowInSight = arrow.z > 0 && arrow.y > 0 && arrow.y < line.position.y;
-        EXPECT_TRUE(star || arrowInSight) << back << " m south of the forge";
-        starred += star ? 1 : 0;
-    }
-    EXPECT_GT(starred, 0);
 }
 
 TEST_F(ScreensTest, TheGoalsStarKeepsAboveAnOpenSheet) {
@@ -728,11 +778,23 @@ TEST_F(ScreensTest, EveryShipIsSeenLeavingBeforeTheAdvertOrTheCard) {
         Reopen();
         Screen::Resize(size);
         HoldPlenty();
+        // Landing with food, as a player does, so that the line is not about berries.
+        Hold("Food", kPlenty);
         RunFor(301);
         EXPECT_GT(SecondsTheSailIsTold(size), 2) << "leaving the first island";
         EXPECT_FALSE(Shows("AdvertCard")) << "the tutorial is spared";
+        std::map<std::string, int> goods;
+        for (const char* kind : {"Wood", "Stone", "Coin", "Food"}) goods[kind] = Stock(kind);
         Land();
         ASSERT_EQ(autoplay::Island(), 2);
+        // The line tells what came along and what did not.
+        // The larder is eaten from on the way ashore as ever.
+        for (const auto& [kind, amount] : goods)
+            EXPECT_NEAR(Stock(kind), amount, kind == "Food" ? 3 : 0) << kind;
+        EXPECT_FALSE(Get<gathering::Tool>("Axe").IsEnabled());
+        EXPECT_TRUE(Get<gathering::Tool>("Hammer").IsEnabled());
+        EXPECT_EQ(Text("News/Objective/Text"), "Your goods came ashore, but the axe sank: take this one");
+        if (size == Screen::kDefaultSize) Inspect("Hud", "second-island");
 
         Screen::Resize(size);
         HoldPlenty();

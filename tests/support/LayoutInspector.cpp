@@ -1,10 +1,14 @@
 #include "support/LayoutInspector.h"
 
 #include <cstdlib>
+#include <type_traits>
+#include <variant>
 
 #include "autoplay/Survey.h"
 #include "engine/reactive/Roster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,7 +28,8 @@ constexpr float kNotch = 100;
 constexpr float kBar = 48;
 /// Whatever the screen's density.
 constexpr float kSmallestTargetPixels = 48;
-constexpr float kSmallestTextPixels = 13;
+/// The height of a capital letter that reads easily at arm's length, whatever the screen.
+constexpr float kSmallestCapitalPixels = 12;
 /// A label that must shrink further to fit its rectangle is cut short in effect.
 constexpr float kMostShrink = 0.85f;
 
@@ -56,6 +61,53 @@ void CheckMarkers() {
     }
 }
 
+/// Nothing of the interface hides the figure, a servant or a guide arrow: what is drawn well over one is
+/// faint.
+void CheckShownThrough() {
+    const Overlay overlay = Overlay::Paint();
+    const float deep = 8 * Canvas::PixelsPerUnit();
+    // A building's sheet and the cards that cover the game ask for an answer, and hide it on purpose.
+    std::vector<Rect> cards;
+    for (const char* card : {"Sheet", "AdvertCard", "ClosingCard"}) {
+        const GameObject* object = Scenes::Find(card);
+        if (object && object->IsActive())
+            cards.push_back(object->RequireComponent<RectTransform>().ScreenRect());
+    }
+    for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
+        const std::optional<Rect> box = shown->ScreenRect();
+        if (!box) continue;
+        for (const auto& item : overlay.Items()) {
+            const auto [rect, alpha] = std::visit(
+                [](const auto& shape) {
+                    using Shape = std::decay_t<decltype(shape)>;
+                    if constexpr (std::is_same_v<Shape, OverlayIcon>)
+                        return std::pair{shape.rect, shape.tint.a};
+                    else
+                        return std::pair{shape.rect, shape.color.a};
+                },
+                item);
+            const Vec2 depth = glm::min(box->Max(), rect.Max()) - glm::max(box->position, rect.position);
+            if (std::min(depth.x, depth.y) < deep || alpha <= ShowThrough::kThrough + 0.01f) continue;
+            if (std::ranges::any_of(cards, [&](const Rect& card) { return card.Contains(rect.Center()); }))
+                continue;
+            const auto* text = std::get_if<OverlayText>(&item);
+            ADD_FAILURE() << shown->Object().Path() << " is hidden under "
+                          << (text ? "\"" + text->text + "\"" : std::string("a shape")) << " at "
+                          << rect.position.x << ", " << rect.position.y << " of " << rect.size.x << " x "
+                          << rect.size.y;
+        }
+    }
+}
+
+void CheckReadable(const Label& label) {
+    const float units = label.FittedSize();
+    const float pixels = units * label.ScreenRect().size.y / std::max(label.Transform().Size().y, 1.0f);
+    EXPECT_GT(pixels * Font::kCapitalHeight, kSmallestCapitalPixels - 0.1f)
+        << label.Path() << " \"" << label.Text() << "\" has capitals of " << pixels * Font::kCapitalHeight
+        << " px";
+    EXPECT_GT(units, label.GivenSize() * kMostShrink) << label.Path() << " \"" << label.Text() << "\" is cut";
+}
+
 void CheckLayout(const GameObject& panel) {
     const Rect screen{{}, Screen::Size()};
     const Rect frame = panel.RequireComponent<RectTransform>().ScreenRect();
@@ -71,7 +123,10 @@ void CheckLayout(const GameObject& panel) {
             EXPECT_FALSE(Overlap(frame, other->ScreenRect())) << "it covers " << other->Path();
         }
     }
-    if (autoplay::IsPlaying()) CheckMarkers();
+    if (autoplay::IsPlaying()) {
+        CheckMarkers();
+        CheckShownThrough();
+    }
     for (const auto* rect : panel.GetComponentsInChildren<RectTransform>())
         EXPECT_TRUE(Encloses(frame, rect->ScreenRect())) << rect->Path();
 
@@ -92,14 +147,21 @@ void CheckLayout(const GameObject& panel) {
     const auto labels = panel.GetComponentsInChildren<Label>();
     for (const Label* label : labels) {
         if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
-        const float units = label->FittedSize();
-        const float pixels = units * label->ScreenRect().size.y / std::max(label->Transform().Size().y, 1.0f);
-        EXPECT_GT(pixels, kSmallestTextPixels - 0.1f) << label->Path() << " is " << pixels << " px";
-        EXPECT_GT(units, label->GivenSize() * kMostShrink)
-            << label->Path() << " \"" << label->Text() << "\" is cut";
+        CheckReadable(*label);
         for (const Label* other : labels)
             EXPECT_TRUE(other == label || !Overlap(label->ScreenRect(), other->ScreenRect()))
                 << label->Path();
+    }
+}
+
+/// Whatever hangs over things in the world: prices, storage bars, what the figure says.
+void CheckWorldLabels() {
+    const Rect screen{{}, Screen::Size()};
+    for (const Canvas* canvas : Roster<Canvas>::Members()) {
+        if (!canvas->InWorld() || !Overlap(screen, canvas->ScreenRect())) continue;
+        for (const Label* label : canvas->Object().GetComponentsInChildren<Label>()) {
+            if (!label->Text().empty() && label->IsActiveAndEnabled()) CheckReadable(*label);
+        }
     }
 }
 
@@ -118,6 +180,7 @@ void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
         if (size.y > 2 * size.x) Screen::SetSafeArea({{0, kBar}, Vec2(size) - Vec2(0, kBar + kNotch)});
         staging::RunFor(staging::kFrame);
         CheckLayout(GameTest::Find(path));
+        CheckWorldLabels();
         if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
             if (!offscreen) offscreen.emplace();
             offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));

@@ -228,8 +228,11 @@ void SeeInterface(Sight& sight) {
         const Rect& rect = std::visit([](const auto& shape) -> const Rect& { return shape.rect; }, item);
         if (!screen.Contains(rect.Center())) continue;
         if (const auto* text = std::get_if<engine::OverlayText>(&item)) {
-            if (!text->text.empty() && text->color.a > 0.05f)
-                sight.texts.push_back({text->text, text->rect, text->size});
+            // A text broken over lines reads as one.
+            std::string words = text->text;
+            std::ranges::replace(words, '\n', ' ');
+            if (!words.empty() && text->color.a > 0.05f)
+                sight.texts.push_back({words, text->rect, text->size});
         } else if (const auto* icon = std::get_if<engine::OverlayIcon>(&item)) {
             if (icon->sprite && icon->tint.a > 0.05f)
                 sight.icons.push_back({icon->sprite->Name(), icon->rect});

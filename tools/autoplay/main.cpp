@@ -11,6 +11,7 @@
 #include "engine/reactive/Application.h"
 #include "engine/storage/SaveStore.h"
 #include "framework/blackboards/Accessors.h"
+#include "staging/CommandLine.h"
 
 namespace {
 
@@ -94,16 +95,8 @@ int main(int argc, char** argv) try {
     parser.add_flag("--newcomer", options.orders.newcomer,
                     "Play as a first-time player: from what the screen shows alone");
     parser.add_flag("--verbose", options.verbose, "Tell each errand");
-    try {
-        parser.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return parser.exit(help);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "autoplay: {}\n", engine::Printable(error.what()));
-        return error.get_exit_code();
-    }
+    if (const auto status = staging::Parse(parser, argc, argv)) return *status;
     return Run(options);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "autoplay: {}\n", engine::Printable(error.what()));
-    return 1;
+    return staging::Fail("autoplay", error);
 }

@@ -1,8 +1,7 @@
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include "endurance/Endurance.h"
-#include "engine/core/Text.h"
+#include "staging/CommandLine.h"
 
 int main(int argc, char** argv) try {
     CLI::App parser("Long and rough runs of Orvelle.", "endurance");
@@ -17,16 +16,8 @@ int main(int argc, char** argv) try {
     add("reloads", "The island is loaded that many times, and nothing piles up", 50, endurance::Reloads);
     add("monkey", "Random touches for that many game minutes", 60, endurance::Monkey);
     add("kills", "SIGKILL that many times during play, loading and sailing", 200, endurance::Kills);
-    try {
-        parser.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return parser.exit(help);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "endurance: {}\n", engine::Printable(error.what()));
-        return error.get_exit_code();
-    }
+    if (const auto status = staging::Parse(parser, argc, argv)) return *status;
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "endurance: {}\n", engine::Printable(error.what()));
-    return 1;
+    return staging::Fail("endurance", error);
 }

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "staging/CommandLine.h"
 #include "staging/Staging.h"
 
 namespace {
@@ -195,7 +196,7 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) try {
     Options options;
-    CLI::App app("Draws a labelled sheet of models and templates, or a picture of scenes.");
+    CLI::App app("Draws a labelled sheet of models and templates, or a picture of scenes.", "gallery");
     app.add_option("names", options.names, "Assets, or files and folders of them: models/pine templates")
         ->required();
     app.add_option("--out", options.out, "The PNG file to write");
@@ -212,16 +213,8 @@ int main(int argc, char** argv) try {
         ->allow_extra_args(false);
     app.add_option("--width", options.width, "Metres of ground across the picture, with --at");
     app.add_option("--seconds", options.seconds, "How long the scenes run first");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "gallery: {}\n", engine::Printable(error.what()));
-        return error.get_exit_code();
-    }
+    if (const auto status = staging::Parse(app, argc, argv)) return *status;
     return Run(options);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "gallery: {}\n", engine::Printable(error.what()));
-    return 1;
+    return staging::Fail("gallery", error);
 }

@@ -85,6 +85,56 @@ void EaseOutSideways(btPersistentManifold& manifold) {
     }
 }
 
+/// How far `thing` reaches along the horizontal `way`, from and to, in metres.
+std::pair<float, float> Reach(const btCollisionObject& thing, const btVector3& way) {
+    const auto& shape = static_cast<const btConvexShape&>(*thing.getCollisionShape());
+    const btTransform& pose = thing.getWorldTransform();
+    const auto furthest = [&](const btVector3& along) {
+        return (pose * shape.localGetSupportingVertex(pose.getBasis().transpose() * along)).dot(way);
+    };
+    return {furthest(-way), furthest(way)};
+}
+
+/// An upright figure pushed almost straight at something narrow, such as a post, the end of a fence or a
+/// corner, steps round it on the nearer side, as a walker would, instead of standing against it. What is too
+/// wide to step round, it still stops at. Works on the velocity that the figure brings into the step.
+void SidestepNarrowThings(btPersistentManifold& manifold) {
+    // The cosine of 15°, the widest angle between the push and the way back out of the thing.
+    constexpr float kHeadOn = 0.966f;
+    constexpr float kLongestStep = 0.45f;  // Metres to the side, beyond the figure's radius.
+    constexpr float kShare = 0.75f;        // Of the push, that goes sideways.
+    const bool figureFirst = !manifold.getBody0()->isStaticObject();
+    // The manifold hands its bodies out as constant, but they are the world's to change.
+    auto* figure = btRigidBody::upcast(
+        const_cast<btCollisionObject*>(figureFirst ? manifold.getBody0() : manifold.getBody1()));
+    const btCollisionObject& thing = *(figureFirst ? manifold.getBody1() : manifold.getBody0());
+    if (!figure || !figure->getAngularFactor().isZero() || !thing.isStaticObject()) return;
+    if (!thing.getCollisionShape()->isConvex() || ColliderOf(thing, 0)->Layer() == kGroundLayer) return;
+    const btVector3 velocity = figure->getLinearVelocity();
+    const btVector3 push(velocity.x(), 0, velocity.z());
+    if (push.length2() < 1e-4f) return;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() > 0.01f) continue;
+        // Out of the thing, towards the figure.
+        btVector3 back = figureFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        back.setY(0);
+        if (back.length2() < 1e-4f || -back.normalized().dot(push.normalized()) < kHeadOn) continue;
+        const btVector3 side = btVector3(0, 1, 0).cross(push).normalized();
+        const auto [low, high] = Reach(thing, side);
+        btVector3 lowest, highest;
+        figure->getCollisionShape()->getAabb(btTransform::getIdentity(), lowest, highest);
+        const float radius = (highest.x() - lowest.x()) / 2;
+        // How far the figure has to go to either side to pass.
+        const float here = figure->getCenterOfMassPosition().dot(side);
+        const float right = high + radius - here;
+        const float left = here - (low - radius);
+        if (std::min(left, right) > radius + kLongestStep) return;
+        figure->setLinearVelocity(velocity + side * ((right < left ? 1 : -1) * kShare * push.length()));
+        return;
+    }
+}
+
 }  // namespace
 
 /// A body collides as a whole with whatever one of its parts meets.
@@ -165,6 +215,9 @@ void Dynamics::Remove(btCollisionObject& object) {
 }
 
 void Dynamics::Step(float seconds) {
+    // The contacts are those of the last step.
+    for (int i = 0; i < stages->dispatcher.getNumManifolds(); ++i)
+        SidestepNarrowThings(*stages->dispatcher.getManifoldByIndexInternal(i));
     world->stepSimulation(seconds, 0);
 }
 

@@ -8,9 +8,10 @@ namespace engine {
 namespace {
 
 constexpr Vec2 kPhoneDp{360, 640};
-/// A screen on its side is taken as this many dp tall: an upright panel still fits it, and a button
-/// keeps two thirds of the size that it has on the same screen upright.
-constexpr float kLandscapeDp = 480;
+/// A screen on its side is taken as this many dp tall: the tallest upright panel still fits it, and text and
+/// buttons keep nine tenths of the size that they have on the same screen upright, so that the smallest
+/// print still reads at 960 x 540.
+constexpr float kLandscapeDp = 420;
 
 struct ScreenState {
     Vec2 size = Screen::kDefaultSize;

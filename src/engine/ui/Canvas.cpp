@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/data/Schema.h"
 #include "engine/reactive/Roster.h"
@@ -21,6 +22,12 @@ constexpr float kFadeDepth = 8;
 /// How far inside the safe area a world canvas that is moved in stops, in units: flush with the edge it looks
 /// cut, and its outline and shadow would be.
 constexpr float kEdgeGap = 8;
+
+/// How far one rectangle reaches into another, in units; at most 0 when they do not meet.
+float Depth(const Rect& a, const Rect& b) {
+    const Vec2 overlap = glm::min(a.Max(), b.Max()) - glm::max(a.position, b.position);
+    return std::min(overlap.x, overlap.y) / Canvas::PixelsPerUnit();
+}
 
 }  // namespace
 
@@ -80,7 +87,9 @@ void Canvas::PaintAll(Overlay& overlay) {
         for (const Canvas* canvas : canvases) {
             if (canvas->world != inWorld) continue;
             const RectTransform::Frame frame = canvas->RootFrame();
-            const float alpha = inWorld ? KeepClear::AlphaAt(canvas->ScreenRect()) : 1;
+            const float alpha = inWorld ? KeepClear::AlphaAt(canvas->ScreenRect()) *
+                                              ShowThrough::AlphaOver(canvas->ScreenRect())
+                                        : 1;
             canvas->Transform().Paint(
                 {.overlay = &overlay, .origin = frame.origin, .scale = frame.scale, .alpha = alpha});
         }
@@ -178,18 +187,55 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
 
 float KeepClear::AlphaAt(const Rect& pixels) {
     float alpha = 1;
-    for (const KeepClear* area : Roster<KeepClear>::Members()) {
-        const Rect kept = area->ScreenRect();
-        const Vec2 overlap = glm::min(kept.Max(), pixels.Max()) - glm::max(kept.position, pixels.position);
-        const float depth = std::min(overlap.x, overlap.y) / Canvas::PixelsPerUnit();
-        alpha = std::min(alpha, Clamp01(1 - depth / kFadeDepth));
-    }
+    for (const KeepClear* area : Roster<KeepClear>::Members())
+        alpha = std::min(alpha, Clamp01(1 - Depth(area->ScreenRect(), pixels) / kFadeDepth));
     return alpha;
 }
 
 void KeepClear::OnEnable() {
     Widget::OnEnable();
     Roster<KeepClear>::Join(*this, WhileEnabled());
+}
+
+void KeepClear::Style(Brush& brush) const {
+    brush.alpha *= ShowThrough::AlphaOver(ScreenRect());
+}
+
+void ShowThrough::Describe(Schema<ShowThrough>& schema) {
+    schema.Field("from", &ShowThrough::from);
+    schema.Field("height", &ShowThrough::height);
+    schema.Field("radius", &ShowThrough::radius);
+}
+
+std::optional<Rect> ShowThrough::ScreenRect() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vec3 base = Object().Position();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset((corner & 1) ? radius : -radius, (corner & 2) ? height : from,
+                          (corner & 4) ? radius : -radius);
+        const Vec3 seen = camera->WorldToScreen(base + offset);
+        if (seen.z <= 0) return std::nullopt;
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    return Rect{low, high - low};
+}
+
+float ShowThrough::AlphaOver(const Rect& pixels) {
+    float alpha = 1;
+    for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
+        const std::optional<Rect> box = shown->ScreenRect();
+        if (!box) continue;
+        alpha = std::min(alpha, 1 - (1 - kThrough) * Clamp01(Depth(*box, pixels) / kFadeDepth));
+    }
+    return alpha;
+}
+
+void ShowThrough::OnEnable() {
+    Roster<ShowThrough>::Join(*this, WhileEnabled());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -65,7 +67,7 @@ private:
 };
 
 /// World canvases fade out as they slide under this rectangle, so that two texts are never read through each
-/// other.
+/// other. The rectangle itself fades over whatever must be seen (`ShowThrough`).
 class KeepClear final : public Widget {
 public:
     /// What is left of something that is drawn on those pixels, from 0 to 1.
@@ -73,6 +75,27 @@ public:
 
 private:
     void OnEnable() override;
+    void Style(Brush& brush) const override;
+};
+
+/// What the interface must never hide, such as the figure or a guide arrow: the rectangles that keep clear
+/// and world canvases fade over it. Its box rises from `from` to `height` over its object's origin.
+class ShowThrough final : public Component {
+public:
+    static void Describe(Schema<ShowThrough>& schema);
+
+    /// The pixels that its box covers; none while any of it is behind the camera.
+    std::optional<Rect> ScreenRect() const;
+    /// What is left of something that is drawn on those pixels, from `kThrough` to 1.
+    static float AlphaOver(const Rect& pixels);
+    static constexpr float kThrough = 0.3f;
+
+private:
+    void OnEnable() override;
+
+    float from = 0;       ///< Metres; what lies below may be covered, such as an arrow's point.
+    float height = 1.8f;  ///< Metres.
+    float radius = 0.4f;  ///< Metres.
 };
 
 }  // namespace engine

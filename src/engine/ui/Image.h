@@ -48,6 +48,8 @@ public:
     void SetProgress(float share) { value = Clamp01(share) * max; }
     void SetValue(float newValue) { value = newValue; }
     void SetMax(float newMax) { max = newMax; }
+    Color GetColor() const { return color; }
+    void SetColor(Color newColor) { color = newColor; }
 
 private:
     void Paint(const Brush& brush) const override;

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <utility>
+
 #include "engine/data/Schema.h"
 #include "engine/render/Font.h"
 
@@ -18,6 +20,7 @@ void Label::Describe(Schema<Label>& schema) {
     schema.Field("size", &Label::size);
     schema.Field("color", &Label::color);
     schema.Field("align", &Label::align);
+    schema.Field("wrap", &Label::wrap);
     schema.Field("outline", &Label::outline);
     schema.Field("outlineColor", &Label::outlineColor);
     schema.Property("Text", &Label::text);
@@ -47,14 +50,40 @@ float Label::FittedSize() const {
 }
 
 Label::Fitted Label::Fit(Vec2 room) const {
-    Fitted fit{room, size};
+    Fitted fit{room, size, text};
     for (; fit.size > kSmallestSize; fit.size *= kShrinkStep) {
-        const Vec2 needed = Font::Measure(text, fit.size);
+        if (wrap) fit.lines = Wrap(fit.size, room.x + kSlack);
+        const Vec2 needed = Font::Measure(fit.lines, fit.size);
         // The gap below the last line need not fit.
         const float gap = (Font::kLineHeight - 1) * fit.size;
         if (needed.x <= room.x + kSlack && needed.y - gap <= room.y + kSlack) break;
     }
     return fit;
+}
+
+std::string Label::Wrap(float size, float width) const {
+    std::string lines;
+    std::string line;
+    bool first = true;
+    const auto endLine = [&] {
+        lines += (std::exchange(first, false) ? "" : "\n") + line;
+        line.clear();
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && Font::Measure(longer, size).x > width) {
+            endLine();
+            line = word;
+        } else {
+            line = longer;
+        }
+        if (end == text.size() || text[end] == '\n') endLine();
+        start = end + 1;
+    }
+    return lines;
 }
 
 void Label::Paint(const Brush& brush) const {
@@ -66,7 +95,7 @@ void Label::Paint(const Brush& brush) const {
     Color rim = outlineColor.value_or(Lightness(color) < 0.5f ? kWhite : kInk);
     rim.a *= color.a;
     brush.overlay->Add(OverlayText{.rect = brush.Pixels(),
-                                   .text = text,
+                                   .text = fitted->lines,
                                    .size = em,
                                    .color = fill,
                                    .align = align,

@@ -14,7 +14,8 @@ constexpr auto EnumNames(TextAlign) {
     return std::array{"Left", "Center", "Right"};
 }
 
-/// Bold, outlined text. It shrinks until it fits its rectangle, and keeps its colour on a grey button.
+/// Bold, outlined text. It shrinks until it fits its rectangle, and keeps its colour on a grey button. One
+/// that wraps breaks its lines between words first, at each size it tries.
 class Label final : public Widget {
 public:
     static void Describe(Schema<Label>& schema);
@@ -32,6 +33,7 @@ private:
     struct Fitted {
         Vec2 room;
         float size = 0;
+        std::string lines;  ///< The text as it is drawn.
     };
 
     /// For graphs: any value as text.
@@ -39,11 +41,14 @@ private:
     Vec2 Measure() const override;
     void Paint(const Brush& brush) const override;
     Fitted Fit(Vec2 room) const;
+    /// The text broken between words into lines no wider than `width` where it can be.
+    std::string Wrap(float size, float width) const;
 
     std::string text;
     float size = 24;
     Color color = kWhite;
     TextAlign align = TextAlign::Center;
+    bool wrap = false;
     float outline = 0.12f;              ///< In ems.
     std::optional<Color> outlineColor;  ///< Unset: ink around a light text, white around a dark one.
 

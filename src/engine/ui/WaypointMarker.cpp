@@ -5,6 +5,7 @@
 #include "engine/data/Schema.h"
 #include "engine/reactive/Roster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -81,26 +82,44 @@ void WaypointMarker::PaintAll(Overlay& overlay) {
 void WaypointMarker::Paint(Overlay& overlay, Vec2 center, Vec2 way) const {
     const float side = size * Canvas::PixelsPerUnit();
     const float heading = glm::degrees(Atan2(way.y, way.x));
+    const float em = kCaptionUnits * Canvas::PixelsPerUnit();
+    const Vec2 middle = center - way * (side * 0.5f + em * 0.75f);
+    const Rect captionRect{middle - Vec2(2 * side, 0.6f * em), Vec2(4 * side, 1.2f * em)};
+    // It fades over a servant that works near the edge, caption and all.
+    Rect drawn = Square(center, side);
+    if (!caption.empty()) {
+        const float width = Font::Measure(caption, em).x;
+        const Rect words{middle - Vec2(width / 2, 0.6f * em), {width, 1.2f * em}};
+        const Vec2 low = glm::min(drawn.position, words.position);
+        drawn = {low, glm::max(drawn.Max(), words.Max()) - low};
+    }
+    const float alpha = ShowThrough::AlphaOver(drawn);
+    const auto faded = [&](Color tint) {
+        tint.a *= alpha;
+        return tint;
+    };
 
     // A disc and one corner of a square make a drop; a larger one behind it is its outline.
     const auto drop = [&](float diameter, Color tint) {
         overlay.Add(OverlayBox{.rect = Square(center + way * (diameter * 0.35f), diameter / 2),
-                               .color = tint,
+                               .color = faded(tint),
                                .radius = diameter * 0.06f,
                                .rotation = heading + 45});
-        overlay.Add(OverlayBox{.rect = Square(center, diameter), .color = tint, .radius = diameter});
+        overlay.Add(OverlayBox{.rect = Square(center, diameter), .color = faded(tint), .radius = diameter});
     };
     drop(side, kInk);
     drop(side * 0.88f, color);
-    if (sprite) overlay.Add(OverlayIcon{.rect = Square(center, side * 0.72f), .sprite = sprite.Get()});
+    if (sprite) {
+        overlay.Add(
+            OverlayIcon{.rect = Square(center, side * 0.72f), .sprite = sprite.Get(), .tint = faded(kWhite)});
+    }
     if (caption.empty()) return;
-    const float em = kCaptionUnits * Canvas::PixelsPerUnit();
-    const Vec2 middle = center - way * (side * 0.5f + em * 0.75f);
-    overlay.Add(OverlayText{.rect = {middle - Vec2(2 * side, 0.6f * em), Vec2(4 * side, 1.2f * em)},
+    overlay.Add(OverlayText{.rect = captionRect,
                             .text = caption,
                             .size = em,
+                            .color = faded(kWhite),
                             .outline = 0.14f * em,
-                            .outlineColor = kInk,
+                            .outlineColor = faded(kInk),
                             .drop = 0.07f * em});
 }
 

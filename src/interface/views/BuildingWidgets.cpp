@@ -17,10 +17,12 @@ using RequirementsBinder = BindToHybridVariable_RequirementPairCollection;
 void StorageCapacityBar::Describe(engine::Schema<StorageCapacityBar>& schema) {
     schema.Required("text", &StorageCapacityBar::text);
     schema.Required("progressor", &StorageCapacityBar::progressor);
+    schema.Field("fullColor", &StorageCapacityBar::fullColor);
 }
 
 void StorageCapacityBar::Awake() {
     storedResource = Object().GetComponentInParents<buildings::StoredResource>();
+    color = progressor->GetColor();
 }
 
 void StorageCapacityBar::Start() {
@@ -33,9 +35,14 @@ void StorageCapacityBar::Start() {
 }
 
 void StorageCapacityBar::UpdateBar() const {
-    text->SetText(fmt::format("{0} / {1}", storedResource->CurrentAmount(), storedResource->Capacity()));
-    progressor->SetMax(static_cast<float>(storedResource->Capacity()));
-    progressor->SetValue(static_cast<float>(storedResource->CurrentAmount()));
+    const int amount = storedResource->CurrentAmount();
+    const int capacity = storedResource->Capacity();
+    // Nothing more goes in until the player takes some.
+    const bool full = capacity > 0 && amount >= capacity;
+    text->SetText(full ? fmt::format("Full: {0}", amount) : fmt::format("{0} / {1}", amount, capacity));
+    progressor->SetColor(full ? fullColor.value_or(color) : color);
+    progressor->SetMax(static_cast<float>(capacity));
+    progressor->SetValue(static_cast<float>(amount));
 }
 
 void BindToHybridVariable_Int::Describe(engine::Schema<BindToHybridVariable_Int>& schema) {

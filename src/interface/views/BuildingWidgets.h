@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace interface {
 
 class ResourceEntry;
 
-/// How full the storage above it is.
+/// How full the storage above it is. A full one says so, in its own colour, until it is emptied.
 class StorageCapacityBar final : public engine::Component {
 public:
     static void Describe(engine::Schema<StorageCapacityBar>& schema);
@@ -33,6 +34,8 @@ private:
     engine::Handle<engine::Label> text;
     engine::Handle<engine::ProgressBar> progressor;
     engine::Handle<buildings::StoredResource> storedResource;
+    std::optional<engine::Color> fullColor;  ///< Of the bar while full; unset, it keeps its colour.
+    engine::Color color;                     ///< Of the bar otherwise.
 };
 
 /// Writes a tuning value into a label each time it is enabled.

@@ -62,11 +62,11 @@ TEST_F(UiTest, AnchoredRectanglesScaleWithTheWindow) {
     EXPECT_THAT(Pixels("Corner"), ElementsAre(860, 2200, 200, 100));
     EXPECT_EQ(Get<RectTransform>("Corner").ScreenToLocal({860, 2200}), Vec2(-100, -50));
 
-    // On its side, a phone is taken as 480 dp tall.
+    // On its side, a phone is taken as 420 dp tall: 12 / 7 pixels to the unit here.
     Screen::Resize({1920, 1080});
-    EXPECT_THAT(Pixels("Corner"), ElementsAre(1755, 975, 150, 75));
-    EXPECT_THAT(Pixels("Bar"), ElementsAre(30, 0, 1860, 120));
-    EXPECT_THAT(Pixels("Side"), ElementsAre(1755, 495, 150, 90));
+    EXPECT_THAT(Pixels("Corner"), ElementsAre(1731, 960, 171, 86));
+    EXPECT_THAT(Pixels("Bar"), ElementsAre(34, 0, 1851, 137));
+    EXPECT_THAT(Pixels("Side"), ElementsAre(1731, 489, 171, 103));
 }
 
 TEST_F(UiTest, LayoutsFitTheirContentAndFollowItsChanges) {
@@ -93,6 +93,30 @@ TEST_F(UiTest, LabelsShrinkToFit) {
     const auto texts = PaintedTexts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_NEAR(Font::Measure(texts[0].text, texts[0].size).x, 77, 3.5);
+}
+
+TEST_F(UiTest, AWrappingLabelBreaksBetweenWordsBeforeItShrinks) {
+    // Two lines of 20 units fit the height, one line of them does not fit the width.
+    AddScreen(R"({ "name": "Line", "rect": { "size": [300, 46] },
+                   "components": [{ "type": "Label", "size": 20, "wrap": true, "text": "Sell wood at the market: the mill costs coins" }] })");
+    const auto lines = [] {
+        const auto texts = PaintedTexts();
+        return texts.size() == 1 ? std::pair{texts[0].text, texts[0].size} : std::pair{std::string(), 0.0f};
+    };
+    EXPECT_EQ(lines(), std::pair(std::string("Sell wood at the market: the\nmill costs coins"), 20.0f));
+    EXPECT_EQ(Get<Label>("Line").Text(), "Sell wood at the market: the mill costs coins");
+
+    // What fits on one line stays on it, and a word longer than the width stands alone on its line.
+    for (const auto& [text, drawn] :
+         {std::pair{"Build the fire", "Build the fire"},
+          {"A\nB", "A\nB"},
+          {"An-unbelievably-long-word-that-runs-on here", "An-unbelievably-long-word-that-runs-on\nhere"}}) {
+        Get<Label>("Line").SetText(text);
+        Step();
+        EXPECT_EQ(lines().first, drawn);
+    }
+    EXPECT_LT(lines().second, 20) << "the long word still has to shrink";
+    EXPECT_LE(Font::Measure(lines().first, lines().second).x, 300.5f);
 }
 
 TEST_F(UiTest, ButtonClicksOnlyForAFingerThatLeavesOnItAndRefusesWhileOff) {
@@ -193,6 +217,42 @@ TEST_F(UiTest, WorldCanvasesArePinnedCulledAndDrawnFirstFromFarToNear) {
     const auto edge = PaintedTexts();
     ASSERT_THAT(edge, ElementsAre(says("inside"), says("far"), says("near"), says("screen")));
     EXPECT_NEAR(edge[0].rect.Max().x, 540 - 8, 0.5f) << "it stops a little way in, so as not to look cut";
+}
+
+TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
+    AddCamera();
+    AddScreen(
+        R"({ "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear", { "type": "Label", "text": "counter" }] },
+                 { "rect": { "anchor": "fill-bottom", "size": [0, 200] }, "components": [{ "type": "Label", "text": "card" }] })");
+    // A price, a pin at the right edge for a place far off that way, and what must be seen.
+    Add(R"({ "position": [4, 0, 2], "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "price" }] },
+           { "position": [90, 0, 0], "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "caption": "pin" }] },
+           { "name": "Guide", "components": [{ "type": "ShowThrough", "height": 1.6, "radius": 0.5 }] })");
+    const auto alphas = [](Vec3 place) {
+        Find("Guide").SetPosition(place);
+        std::string seen;
+        for (const OverlayText& text : PaintedTexts())
+            seen += fmt::format("{} {:.1f} ", text.text, text.color.a);
+        return seen;
+    };
+    // The ground under a pixel of the middle column or the middle row.
+    const auto groundAt = [](Vec2 pixel) {
+        Vec3 place;
+        const int axis = pixel.x == 270 ? 1 : 0;
+        const float way = pixel[axis] > (axis == 1 ? 480 : 270) ? 0.05f : -0.05f;
+        while ((Camera::Main()->WorldToScreen(place)[axis] - pixel[axis]) * way < 0)
+            place[axis == 1 ? 2 : 0] += way;
+        return place;
+    };
+    EXPECT_EQ(alphas({-4, 0, 0}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
+    EXPECT_EQ(alphas(groundAt({270, 900})), "price 1.0 pin 1.0 counter 0.3 card 1.0 ");
+    EXPECT_EQ(alphas({4, 0, 2}), "price 0.3 pin 1.0 counter 1.0 card 1.0 ");
+    EXPECT_EQ(alphas(groundAt({500, 480})), "price 1.0 pin 0.3 counter 1.0 card 1.0 ");
+    EXPECT_EQ(alphas(groundAt({270, 60})), "price 1.0 pin 1.0 counter 1.0 card 1.0 ")
+        << "only what keeps clear fades";
+
+    Find("Guide").SetActive(false);
+    EXPECT_EQ(alphas({4, 0, 2}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
 }
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
