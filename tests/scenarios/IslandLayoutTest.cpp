@@ -12,7 +12,6 @@
 #include "engine/data/Assets.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/CollectableTool.h"
-#include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/persistence/Persistent.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "staging/Staging.h"
@@ -147,6 +146,9 @@ TEST_F(IslandLayoutTest, EveryShippedPriceIsReadBySomeSiteButTwoOrphans) {
 TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     Land(2);
     TakeTools();
+    // Landed with an empty larder, the player is sent for berries first.
+    EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
+    ObjectiveWith("Food", 500);
     EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood for the market > Tree");
     EXPECT_EQ(ObjectiveWith("Wood", 500), "Build the market > WoodMarket");
     Get<buildings::Building>("WoodMarket").Complete();
@@ -155,11 +157,14 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     EXPECT_EQ(ObjectiveWith("Wood", 0), "Chop wood: the servant costs coins > Tree");
     EXPECT_EQ(ObjectiveWith("Wood", 20),
               "Sell wood at the wood market: the servant costs coins > WoodMarket");
-    EXPECT_EQ(ObjectiveWith("Food", 0), "Sell wood at the wood market: the servant costs coins > WoodMarket")
-        << "unhurt";
-    gathering::MainPlayerCharacter::Instance().SetCurrentHealth(40);
+    // Hunger is headed off, and once the player sets out for berries the larder is filled well up.
+    EXPECT_EQ(ObjectiveWith("Food", 80),
+              "Sell wood at the wood market: the servant costs coins > WoodMarket");
+    EXPECT_EQ(ObjectiveWith("Food", 40), "Food is running low: pick berries > Bush");
+    EXPECT_EQ(ObjectiveWith("Food", 200), "Food is running low: pick berries > Bush");
+    ObjectiveWith("Food", 500);
     EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
-    ObjectiveWith("Food", 200);
+    ObjectiveWith("Food", 500);
     EXPECT_EQ(ObjectiveWith("Coin", 50), "Hire a woodcutter at the mill > Lumbermill");
 
     Get<agents::EnemyWave>("Wave").StartTimer();

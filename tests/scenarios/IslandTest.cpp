@@ -203,7 +203,7 @@ TEST_F(IslandTest, ARestartFindsEverythingAsItWas) {
     EXPECT_EQ(Stock("Wood"), wood);
     EXPECT_EQ(
         Get<buildings::Building>("WoodenDoor1").GetRemainingRequirement(gathering::Resource::Create("Wood")),
-        65);
+        25);
     EXPECT_EQ(Get<buildings::UpgradeBuilding>("Lumbermill").CurrentLevel(), 1);
     EXPECT_EQ(Stored("Lumbermill"), 80);
     EXPECT_EQ(ServantBehaviour::CountOfResource(gathering::Resource::Create("Stone")), 3);

@@ -1,7 +1,9 @@
 #include "autoplay/Run.h"
 #include "autoplay/Sight.h"
 #include "autoplay/Survey.h"
+#include "buildings/usable/Storage.h"
 #include "framework/blackboards/Accessors.h"
+#include "gathering/characters/Tool.h"
 #include "staging/Staging.h"
 #include "support/GameTest.h"
 
@@ -10,7 +12,30 @@ namespace {
 
 using autoplay::Kind;
 
-struct NewcomerTest : GameTest {};
+struct NewcomerTest : GameTest {
+    /// The last island, with those sites and the stages before them built, the objectives of the game put
+    /// aside for `line` about `target`, and the figure at `place`.
+    static void Stage(std::initializer_list<const char*> sites, const std::string& line,
+                      std::string_view target, engine::Vec3 place) {
+        staging::BeginOnIsland(3);
+        staging::Launch();
+        for (const char* site : sites) staging::Build(site);
+        Find("Objectives").SetActive(false);
+        auto& vars = framework::TempVars::Instance();
+        vars.SetVariableValue("Objective", line);
+        vars.SetVariableValue<engine::Tracked*>("ObjectiveTarget", &Find(target));
+        staging::PlaceFigure(place);
+        // The view catches up with the figure.
+        staging::RunFor(3);
+    }
+
+    /// Lets the newcomer play until `done` holds or `minutes` pass; true when it held.
+    static bool PlayUntil(const std::function<bool()>& done, double minutes) {
+        const autoplay::Report report = autoplay::Play({.newcomer = true, .minutes = minutes, .until = done});
+        EXPECT_EQ(report.faults, 0);
+        return done();
+    }
+};
 
 TEST_F(NewcomerTest, ReadsTheCountersTheLineAndTheThingsOnScreen) {
     staging::Launch();
@@ -46,6 +71,70 @@ TEST_F(NewcomerTest, FinishesTheFirstIslandFromTheScreenAlone) {
     ASSERT_TRUE(first.firstChop);
     EXPECT_LT(*first.firstChop, 30);
     EXPECT_EQ(report.faults, 0);
+}
+
+TEST_F(NewcomerTest, StepsOntoTheBridgeWhenTheWayAcrossIsBarred) {
+    // On the beach beside the east bridge's landward end: straight towards the star lies the water.
+    Stage({"Bridge1"}, "Take the fishing rod", "FishingRodPickup", {28.8f, 0, 0.7f});
+    EXPECT_TRUE(PlayUntil([] { return autoplay::OwnedTool("Fish") != nullptr; }, 1.5));
+}
+
+TEST_F(NewcomerTest, KeepsTheStarsWayWhenTheGoalComesOnScreenUnderTheTopBar) {
+    // Far south of the forge: its star shows, and goes while the forge is still under the line at the top.
+    Stage({"Blacksmith"}, "Upgrade the axe at the forge", "Blacksmith", {-3, 0, -21});
+    staging::GiveTool("Wood");
+    staging::Hold("Coin", 200);
+    staging::Hold("Food", 200);
+    const auto upgraded = [] {
+        const gathering::Tool* axe = autoplay::OwnedTool("Wood");
+        return axe && axe->CurrentLevel() >= 1;
+    };
+    EXPECT_TRUE(PlayUntil(upgraded, 1.5));
+}
+
+TEST_F(NewcomerTest, SellsOnlyAtTheMarketThatTheLineNames) {
+    // It stands at the stone market, whose panel offers to sell too.
+    Stage({"StoneMarket", "FoodMarket1"}, "Sell wood at the wood market: the axe's next level costs coins",
+          "WoodMarket", {4.9f, 0, -4.4f});
+    staging::Hold("Wood", 60);
+    staging::Hold("Stone", 60);
+    staging::Hold("Coin", 0);
+    staging::Hold("Food", 200);
+    EXPECT_TRUE(PlayUntil([] { return autoplay::Stock("Coin") > 0; }, 1));
+    EXPECT_LT(autoplay::Stock("Wood"), 60);
+    EXPECT_EQ(autoplay::Stock("Stone"), 60);
+}
+
+TEST_F(NewcomerTest, FishesFromTheWatersEdge) {
+    // The ripples lie out in the water, beyond where the figure can stand.
+    Stage({"Bridge1"}, "Catch fish for the fish market", "FishingSpot", {47.5f, 0, 0});
+    staging::GiveTool("Fish");
+    staging::Hold("Food", 200);
+    EXPECT_TRUE(PlayUntil([] { return autoplay::Stock("Fish") >= 3; }, 1));
+}
+
+TEST_F(NewcomerTest, TakesWhatTheMillHoldsBeforeChoppingMore) {
+    // The mill's bar shows the wood that its woodcutter brought; trees stand all round it too.
+    Stage({"Quarry"}, "Chop wood for the south gate", "Tent", {-16.5f, 0, -11});
+    auto& stored = Get<buildings::StoredResource>("Lumbermill");
+    stored.SetAmount(40);
+    staging::RunFor(0.5f);
+    EXPECT_TRUE(PlayUntil([&] { return stored.CurrentAmount() < 10; }, 0.5));
+}
+
+TEST_F(NewcomerTest, GoesThroughAGateWhenAWallBarsTheWay) {
+    // Inside the town's ring, with the forge beyond its wall to the north-east.
+    Stage({"Tower2", "WoodenDoor2", "WoodenWall_Bend_lvl1 3", "WoodenWall_Bend_lvl1 4",
+           "WoodenWall_Bend_lvl1 5"},
+          "Upgrade the axe at the forge", "Blacksmith", {5.8f, 0, 2.3f});
+    staging::GiveTool("Wood");
+    staging::Hold("Coin", 200);
+    staging::Hold("Food", 200);
+    const auto upgraded = [] {
+        const gathering::Tool* axe = autoplay::OwnedTool("Wood");
+        return axe && axe->CurrentLevel() >= 1;
+    };
+    EXPECT_TRUE(PlayUntil(upgraded, 2));
 }
 
 }  // namespace

@@ -381,6 +381,8 @@ TEST_F(ScreensTest, EveryMarketTradesBothWaysOnTheTermsThatItShows) {
     framework::GameConfigs::Instance().SetVariableValue("Consumption_Regular_Player", 0);
     for (const std::string name : {"WoodMarket", "StoneMarket", "FoodMarket1", "FoodMarket2"}) {
         SCOPED_TRACE(name);
+        // A trade of food leaves the larder low, and the line would send the player off for berries.
+        Hold("Food", kPlenty);
         const auto& merchant = Get<Merchant>(name);
         const std::string goods = merchant.DemandedResource()->Name();
         const auto trade = [&](const std::string& button, const std::string& given, int price,
@@ -669,6 +671,17 @@ TEST_F(ScreensTest, BannersTellOfANewToolAndOfAFall) {
     EXPECT_FALSE(Shows("Defeat"));
 }
 
+TEST_F(ScreensTest, AnEmptyLarderIsShownUntilFoodComesIn) {
+    Land();
+    EXPECT_FALSE(Shows("Hungry"));
+    Hold("Food", 0);
+    RunFor(1.5f);
+    EXPECT_TRUE(Shows("Hungry"));
+    Hold("Food", kPlenty);
+    RunFor(1.5f);
+    EXPECT_FALSE(Shows("Hungry"));
+}
+
 TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
     // The arrow over the axe ahead, where the objective's line, the counters and the raid's bar lie.
     Get<agents::EnemyWave>("Scouts").StartTimer();
@@ -686,7 +699,7 @@ TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
     // The price that the arrow points down at stays whole, at every bob. The figure leaves the last spot,
     // beside a tree, before it takes an axe.
     Figure().SetPosition(Flat(Find("CampFire1").Position()) - kForward * 4.0f);
-    for (const char* kind : {"Wood", "Stone", "Blood"}) GiveTool(kind);
+    for (const char* kind : {"Wood", "Stone", "Blood", "Meat"}) GiveTool(kind);
     HoldPlenty();
     RunFor(1);
     ASSERT_EQ(Text("News/Objective/Text"), "Build the camp fire");
@@ -766,6 +779,8 @@ TEST_F(ScreensTest, EveryShipIsSeenLeavingBeforeTheAdvertOrTheCard) {
         Reopen();
         Screen::Resize(size);
         HoldPlenty();
+        // Landing with food, as a player does, so that the line is not about berries.
+        Hold("Food", kPlenty);
         RunFor(301);
         EXPECT_GT(SecondsTheSailIsTold(size), 2) << "leaving the first island";
         EXPECT_FALSE(Shows("AdvertCard")) << "the tutorial is spared";
@@ -774,7 +789,9 @@ TEST_F(ScreensTest, EveryShipIsSeenLeavingBeforeTheAdvertOrTheCard) {
         Land();
         ASSERT_EQ(autoplay::Island(), 2);
         // The line tells what came along and what did not.
-        for (const auto& [kind, amount] : goods) EXPECT_EQ(Stock(kind), amount) << kind;
+        // The larder is eaten from on the way ashore as ever.
+        for (const auto& [kind, amount] : goods)
+            EXPECT_NEAR(Stock(kind), amount, kind == "Food" ? 3 : 0) << kind;
         EXPECT_FALSE(Get<gathering::Tool>("Axe").IsEnabled());
         EXPECT_TRUE(Get<gathering::Tool>("Hammer").IsEnabled());
         EXPECT_EQ(Text("News/Objective/Text"), "Your goods came ashore, but the axe sank: take this one");

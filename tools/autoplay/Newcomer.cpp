@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 
 #include "engine/core/Clock.h"
 
@@ -19,6 +20,10 @@ constexpr float kPatience = 2;
 /// Seconds of one step towards a thing that does not answer.
 constexpr float kStep = 0.2f;
 constexpr int kSteps = 6;
+/// Seconds for which a thing that let it down is passed over.
+constexpr double kShunned = 20;
+/// Seconds for which the way that the star last pointed is kept in mind.
+constexpr double kStarMemory = 20;
 /// The screen is looked at every this many frames.
 constexpr int kFramesPerLook = 3;
 
@@ -148,7 +153,7 @@ void Newcomer::Act() {
     try {
         interruptible = false;
         changedAt.reset();
-        sight = Look();
+        See();
         if (AnswerCards()) return;
         if (!sight.figure) {
             errand = "waiting for the island";
@@ -226,6 +231,7 @@ bool Newcomer::FollowObjective() {
 }
 
 bool Newcomer::Work(Kind kind, bool nearArrow) {
+    if (TakeFromStore(CounterFor(kind))) return true;
     const Picture* thing = Choose(kind, nearArrow);
     // Some sites, such as a bridge, show whole from the start: the arrow and the price over them tell.
     if (!thing && kind == Kind::Site) {
@@ -239,6 +245,14 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
         // The marker of what it seeks, or the star, shows where more lies: a person walks that way.
         // When that way has been barred for a while, as by water, it wanders instead.
         constexpr int kBarred = 4;
+        // When what the guidance shows was out of reach, it goes back to where it gathered such last.
+        constexpr float kFar = 8;  ///< Metres.
+        const auto known = gatheredAt.find(std::string(CounterFor(kind)));
+        if (known != gatheredAt.end() && (outOfReach || detour >= 2) && sight.figure &&
+            glm::distance(engine::Flat(known->second), engine::Flat(sight.figure->place)) > kFar) {
+            const Vec3 apart = known->second - sight.figure->place;
+            return Explore(true, Vec2(apart.x, apart.z));
+        }
         if (const auto way = Toward(CounterFor(kind)); way && detour < kBarred) return Explore(true, way);
         return Explore(CounterFor(kind).empty() || !sight.First(kind));
     }
@@ -249,12 +263,18 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
     const bool reached = WalkTo(aim);
     // A thing that went out of sight on the way, as a rock that is used up, let nothing down.
     if (!reached && !Find(aim)) return true;
-    if (!reached || !WorkAt(aim)) {
-        if (aim.place) Shun(*aim.place);
+    // Held back short of it, it tries only briefly.
+    const Picture* there = reached ? Find(aim) : nullptr;
+    constexpr int kFewSteps = 2;
+    if (!reached || !WorkAt(aim, there && Touches(sight, *there) ? kSteps : kFewSteps)) {
+        const bool source = !CounterFor(kind).empty();
+        // A source that could not be walked to, as one across water, stays out of reach for a good while.
+        constexpr double kOutOfReach = 120;
+        if (aim.place) Shun(*aim.place, !reached && source ? kOutOfReach : kShunned);
+        outOfReach = !reached && source;
         // Twice out of reach or silent, and never of use: sources that look like this are for later.
         constexpr int kFailures = 2;
         constexpr double kForgetAfter = 180;
-        const bool source = !CounterFor(kind).empty();
         if (source && !answeredLooks.contains(family) && ++failures[family] >= kFailures) {
             failures[family] = 0;
             shunnedLooks[family] = Clock::Time() + kForgetAfter;
@@ -263,16 +283,78 @@ bool Newcomer::Work(Kind kind, bool nearArrow) {
     return true;
 }
 
+bool Newcomer::TakeFromStore(std::string_view goods) {
+    if (goods.empty()) return false;
+    // A store shows a bar over it with what it holds, as "18 / 60" or "Full: 60", beside the icon of its
+    // goods.
+    constexpr int kWorthAWalk = 15;
+    const Picture* store = nullptr;
+    for (const Icon& icon : sight.icons) {
+        if (icon.sprite != goods || icon.rect.Center().x < sight.screen.x * 0.3f) continue;
+        for (const Writing& writing : sight.texts) {
+            const Vec2 offset = writing.rect.Center() - icon.rect.Center();
+            int held = 0;
+            int room = 0;
+            if (offset.x <= 0 || offset.x > icon.rect.size.x * 3 ||
+                std::abs(offset.y) > icon.rect.size.y * 0.5f ||
+                (std::sscanf(writing.text.c_str(), "%d / %d", &held, &room) != 2 &&
+                 std::sscanf(writing.text.c_str(), "Full: %d", &held) != 1) ||
+                held < kWorthAWalk)
+                continue;
+            // The building under the bar.
+            for (const Picture& thing : sight.things) {
+                if (thing.kind != Kind::Building || IsShunned(thing.place) ||
+                    thing.foot.y > writing.rect.Center().y ||
+                    writing.rect.Center().x < thing.box.position.x ||
+                    writing.rect.Center().x > thing.box.Max().x)
+                    continue;
+                if (!store || glm::distance(thing.foot, writing.rect.Center()) <
+                                  glm::distance(store->foot, writing.rect.Center()))
+                    store = &thing;
+            }
+        }
+    }
+    if (!store) return false;
+    errand = "taking from a store";
+    Aim aim{Kind::Building, store->place};
+    if (!WalkTo(aim)) {
+        if (aim.place) Shun(*aim.place, kShunned);
+        return true;
+    }
+    // It pours out while the figure stands by, and the servants keep filling it: it does not wait for them.
+    constexpr int kFewSteps = 2;
+    constexpr double kLongest = 20;
+    int silent = 0;
+    for (const double stop = Clock::RealTime() + kLongest; Clock::RealTime() < stop;) {
+        if (StandForAnswer(kPatience, goods)) {
+            silent = 0;
+            continue;
+        }
+        const Picture* seen = Find(aim);
+        if (!seen || ++silent > kFewSteps) break;
+        hands.Push(seen->foot - FeetOf(sight));
+        for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
+        hands.LetGo();
+    }
+    if (aim.place) Shun(*aim.place, kShunned);
+    return true;
+}
+
 bool Newcomer::UseBuilding(std::string_view verb) {
     errand = "pressing " + std::string(verb);
     if (Press(verb)) return true;
     // The building is the one under the arrow; without an arrow in sight, the markers lead to it.
-    const Picture* building = sight.First(Kind::Arrow) ? Choose(Kind::Building, true) : nullptr;
+    const Picture* arrow = sight.First(Kind::Arrow);
+    const Picture* building = arrow ? Choose(Kind::Building, true) : nullptr;
+    // Only the one under the arrow will do: a wall or a tent beside it has no such button.
+    if (building && !building->box.Contains(arrow->foot)) building = nullptr;
     if (!building && verb == "Sell") return SellAtMarket();
     if (!building) return Explore();
     Aim aim{Kind::Building, building->place};
     if (!WalkTo(aim)) {
-        if (aim.place) Shun(*aim.place);
+        if (aim.place) Shun(*aim.place, kShunned);
+        // Something bars the way to it, as a wall round a town: the next walk looks for a way round.
+        detour = std::max(detour, 1);
         return true;
     }
     hands.LetGo();
@@ -289,7 +371,7 @@ bool Newcomer::UseBuilding(std::string_view verb) {
         for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
         hands.LetGo();
     }
-    if (aim.place) Shun(*aim.place);
+    if (aim.place) Shun(*aim.place, kShunned);
     return true;
 }
 
@@ -343,14 +425,14 @@ bool Newcomer::SellAtMarket() {
     if (!market) return Explore();
     Aim aim{Kind::Building, market->place};
     if (!WalkTo(aim)) {
-        if (aim.place) Shun(*aim.place);
+        if (aim.place) Shun(*aim.place, kShunned);
         return true;
     }
     for (const double end = Clock::RealTime() + kPatience; Clock::RealTime() < end;) {
         if (FindButtonNamed("Sell")) return Press("Sell");
         Frame();
     }
-    if (aim.place) Shun(*aim.place);
+    if (aim.place) Shun(*aim.place, kShunned);
     return true;
 }
 
@@ -374,7 +456,9 @@ bool Newcomer::Fight() {
     errand = "fighting";
     const Picture* raider = sight.Nearest(Kind::Raider);
     if (!raider) return GoToArrow(Kind::Other);
-    constexpr float kBowshot = 7;  ///< Metres at which it stops to let the bow work.
+    // Metres on screen at which it stops to let the bow work: short of its reach, since distances up the
+    // screen look shorter than they are.
+    constexpr float kBowshot = 5;
     const float metres = glm::distance(raider->foot, FeetOf(sight)) / sight.metre;
     if (metres > kBowshot) {
         hands.Push(raider->foot - FeetOf(sight));
@@ -410,15 +494,22 @@ bool Newcomer::Explore(bool guided, std::optional<Vec2> toward) {
         way = pointer->heading;
     } else if (const Picture* arrow = sight.First(Kind::Arrow)) {
         way = arrow->foot - FeetOf(sight);
-    } else if (!sight.markers.empty()) {
+    } else if (const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
+               star != sight.markers.end()) {
         // The star is the goal's; the others mark places of their own.
-        const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
-        way = (star != sight.markers.end() ? *star : sight.markers.front()).rect.Center() - FeetOf(sight);
+        way = star->rect.Center() - FeetOf(sight);
+    } else if (starWay && starWay->objective == objective && Clock::Time() - starWay->seen < kStarMemory) {
+        // The star goes as soon as the goal's place comes on screen, though it may lie under the line at the
+        // top or the counters: a person keeps going the way it led.
+        way = starWay->way;
+    } else if (!sight.markers.empty()) {
+        way = sight.markers.front().rect.Center() - FeetOf(sight);
     } else {
         const float angle = whims.Value() * 6.2832f;
         way = {std::cos(angle), std::sin(angle)};
     }
-    if (detour > 0 && CrossBridge(way)) return true;
+    // A bridge is tried between walks round, each time from where the last walk left off.
+    if (detour > 0 && !std::exchange(bridgeFailed, false) && (CrossBridge(way) || PassGate(way))) return true;
     // After a walk that got nowhere, it tries further and further to one side, as round a cliff or a hull.
     if (detour > 0) {
         const float turn =
@@ -426,18 +517,15 @@ bool Newcomer::Explore(bool guided, std::optional<Vec2> toward) {
         way = {way.x * std::cos(turn) - way.y * std::sin(turn),
                way.x * std::sin(turn) + way.y * std::cos(turn)};
     }
-    const auto flat = [&] {
-        return sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
-    };
-    const Vec2 start = flat();
+    const Vec2 start = FlatPlace();
     for (const double stop = Clock::RealTime() + 2.5; Clock::RealTime() < stop;) {
         hands.Push(way);
         Frame();
     }
-    // On screen, right is x and up is z on the ground.
     constexpr float kProgress = 1.5f;  ///< Metres that count as getting somewhere.
-    const float gone = glm::dot(flat() - start, glm::length(way) > 0 ? glm::normalize(way) : Vec2());
+    const float gone = glm::dot(FlatPlace() - start, glm::length(way) > 0 ? glm::normalize(way) : Vec2());
     detour = gone < kProgress ? std::min(detour + 1, 8) : 0;
+    if (detour == 0) bridgeFailed = false;
     hands.LetGo();
     return true;
 }
@@ -448,29 +536,95 @@ bool Newcomer::CrossBridge(Vec2 way) {
     });
     if (bridge == sight.things.end() || glm::length(way) == 0) return false;
     // A bridge runs along the longer side of its picture; it helps only when the way lies along it.
-    const Rect box = bridge->box;
-    Vec2 along = box.size.x > box.size.y ? Vec2(1, 0) : Vec2(0, 1);
+    Vec2 along = bridge->box.size.x > bridge->box.size.y ? Vec2(1, 0) : Vec2(0, 1);
     if (glm::dot(along, way) < 0) along = -along;
     if (glm::dot(along, glm::normalize(way)) < 0.5f) return false;
     errand = "crossing a bridge";
     // It is stepped onto from the path that leads to it: on the line through where it stands, short of its
-    // near end. Its picture reaches down to the water, so only that line tells where the deck runs.
-    const float half = std::max(box.size.x, box.size.y) * 0.5f;
-    const Vec2 foot = bridge->foot;
-    const Vec2 onto = foot + along * (glm::dot(box.Center() - foot, along) - half - sight.metre);
+    // near end. Its picture reaches down to the water, so only that line tells where the deck runs. The
+    // view follows the figure, so that place is read afresh from the bridge's picture at each look.
+    Aim aim{Kind::Building, bridge->place};
+    const auto nearEnd = [&](const Picture& seen) {
+        const float half = std::max(seen.box.size.x, seen.box.size.y) * 0.5f;
+        return seen.foot + along * (glm::dot(seen.box.Center() - seen.foot, along) - half - sight.metre);
+    };
+    // Pixels from the figure's feet across to the line of the deck.
+    const auto offLine = [&](const Picture& seen) {
+        const Vec2 apart = seen.foot - FeetOf(sight);
+        return apart - along * glm::dot(apart, along);
+    };
+    const Vec2 start = FlatPlace();
+    float closest = 1e9f;
+    double closerAt = Clock::RealTime();
+    double sidestepUntil = 0;
+    Vec2 sidestep;
     for (const double stop = Clock::RealTime() + 3; Clock::RealTime() < stop;) {
-        const Vec2 left = onto - FeetOf(sight);
-        if (glm::length(left) < sight.metre * 0.5f) break;
-        hands.Push(left);
+        const Picture* seen = Find(aim);
+        if (!seen) break;
+        const Vec2 left = nearEnd(*seen) - FeetOf(sight);
+        const float metres = glm::length(left) / sight.metre;
+        if (metres < 0.5f) break;
+        if (metres < closest - 0.3f) {
+            closest = metres;
+            closerAt = Clock::RealTime();
+        } else if (Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil) {
+            // Something stands between it and the bridge: go round it.
+            sidestep = whims.Value() < 0.5f ? Vec2(-left.y, left.x) : Vec2(left.y, -left.x);
+            sidestepUntil = Clock::RealTime() + 0.6;
+            closerAt = Clock::RealTime() + 0.6;
+        }
+        hands.Push(Clock::RealTime() < sidestepUntil ? sidestep : left);
         Frame();
     }
+    // Along the deck, keeping to its middle.
     for (const double stop = Clock::RealTime() + 4; Clock::RealTime() < stop;) {
-        hands.Push(along);
+        const Picture* seen = Find(aim);
+        hands.Push(along + (seen ? offLine(*seen) / sight.metre : Vec2()));
         Frame();
     }
     hands.LetGo();
-    detour = 0;
+    // A bridge crossed is some metres gone its way; otherwise the next walk goes round instead.
+    constexpr float kAcross = 3;
+    if (glm::dot(FlatPlace() - start, along) >= kAcross) {
+        detour = 0;
+    } else {
+        bridgeFailed = true;
+    }
     return true;
+}
+
+bool Newcomer::PassGate(Vec2 way) {
+    // Of the gateways in sight, the one nearest the way; one well behind is no help.
+    const Picture* gate = nullptr;
+    const auto off = [&](const Picture& thing) {
+        return glm::dot(glm::normalize(thing.foot - FeetOf(sight)), glm::normalize(way));
+    };
+    for (const Picture& thing : sight.things) {
+        if (thing.kind != Kind::Building || !thing.model.ends_with("/gate") || IsShunned(thing.place) ||
+            glm::distance(thing.foot, FeetOf(sight)) < sight.metre || off(thing) < -0.3f)
+            continue;
+        if (!gate || off(thing) > off(*gate)) gate = &thing;
+    }
+    if (!gate) return false;
+    errand = "going through a gate";
+    const Vec2 start = FlatPlace();
+    Aim aim{Kind::Building, gate->place};
+    const bool reached = WalkTo(aim);
+    // On through it, the way it was walked to.
+    const Vec2 through = FlatPlace() - start;
+    for (const double stop = Clock::RealTime() + 1.5; reached && Clock::RealTime() < stop;) {
+        hands.Push(glm::length(through) > 0 ? through : way);
+        Frame();
+    }
+    hands.LetGo();
+    if (aim.place) Shun(*aim.place, kShunned);
+    bridgeFailed = true;
+    return true;
+}
+
+Vec2 Newcomer::FlatPlace() const {
+    // On screen, right is x and up is z on the ground.
+    return sight.figure ? Vec2(sight.figure->place.x, sight.figure->place.z) : Vec2();
 }
 
 const Picture* Newcomer::Find(const Aim& aim) const {
@@ -539,10 +693,14 @@ bool Newcomer::WalkTo(Aim& aim) {
             hands.LetGo();
             return false;
         }
+        // Held back close by, as at the water's edge by ripples with fish in them: it may be near enough.
+        constexpr float kNear = 4;  ///< Metres.
+        const bool stalled = Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil;
+        if (stalled && now < kNear && !CounterFor(aim.kind).empty()) break;
         if (now < closest - 0.3f) {
             closest = now;
             closerAt = Clock::RealTime();
-        } else if (Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil) {
+        } else if (stalled) {
             // Something is in the way: go round it.
             sidestep = whims.Value() < 0.5f ? Vec2(-way.y, way.x) : Vec2(way.y, -way.x);
             sidestepUntil = Clock::RealTime() + 0.6;
@@ -555,20 +713,24 @@ bool Newcomer::WalkTo(Aim& aim) {
     return true;
 }
 
-bool Newcomer::WorkAt(Aim& aim) {
+bool Newcomer::WorkAt(Aim& aim, int patience) {
     int steps = 0;
     const Picture* seen = Find(aim);
     const int fullness = seen ? seen->parts : 0;
     const std::string look = seen ? seen->model : std::string();
-    while (steps <= kSteps) {
+    while (steps <= patience) {
         if (StandForAnswer(kPatience, CounterFor(aim.kind))) {
             steps = 0;
             if (!look.empty()) answeredLooks.insert(look);
+            if (aim.place && !CounterFor(aim.kind).empty()) {
+                gatheredAt[std::string(CounterFor(aim.kind))] = *aim.place;
+                outOfReach = false;
+            }
             // Spent or taken: its picture is gone, or only a last piece grows back on it.
             const Picture* now = Find(aim);
             if (!now) return true;
             if (fullness > 1 && now->parts <= 1 && aim.kind != Kind::Site && aim.kind != Kind::Building) {
-                if (aim.place) Shun(*aim.place);
+                if (aim.place) Shun(*aim.place, kShunned);
                 return true;
             }
             continue;
@@ -647,7 +809,7 @@ bool Newcomer::Tap(std::string_view words) {
         for (int i = 0; i < 4; ++i) frame();
         Hands::Lift();
         for (int i = 0; i < 8; ++i) frame();
-        sight = Look();
+        See();
         return true;
     }
     return false;
@@ -661,7 +823,7 @@ void Newcomer::Pause(float seconds) {
 void Newcomer::Frame() {
     frame();
     if (Clock::Frame() % kFramesPerLook != 0) return;
-    sight = Look();
+    See();
     if (!interruptible) return;
     // A card, the loading screen or a new objective call for a fresh look; a line is read for a moment
     // before it is acted on.
@@ -676,15 +838,23 @@ void Newcomer::Frame() {
         throw Interruption();
 }
 
-void Newcomer::Shun(Vec3 place) {
-    constexpr double kSeconds = 20;
+void Newcomer::See() {
+    sight = Look();
+    const auto star = std::ranges::find(sight.markers, std::string("star"), &Icon::sprite);
+    if (star != sight.markers.end())
+        starWay = StarWay{star->rect.Center() - FeetOf(sight), Lower(sight.Objective()), Clock::Time()};
+}
+
+void Newcomer::Shun(Vec3 place, double seconds) {
     std::erase_if(shunned, [](const auto& entry) { return entry.second < Clock::Time(); });
-    shunned.emplace_back(place, Clock::Time() + kSeconds);
+    shunned.emplace_back(place, Clock::Time() + seconds);
 }
 
 bool Newcomer::IsShunned(Vec3 place) const {
     return std::ranges::any_of(shunned, [&](const auto& entry) {
-        return glm::distance(entry.first, place) < 0.6f && entry.second >= Clock::Time();
+        // A heap of pieces is seen at the place of whichever piece is drawn first.
+        constexpr float kSamePlace = 1.5f;  ///< Metres.
+        return glm::distance(entry.first, place) < kSamePlace && entry.second >= Clock::Time();
     });
 }
 

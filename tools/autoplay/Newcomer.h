@@ -43,6 +43,8 @@ private:
     bool FollowObjective();
     /// Goes to a thing of that kind and works there until it is spent or nothing answers.
     bool Work(Kind kind, bool nearArrow);
+    /// Goes to a store in sight whose bar shows a good deal of `goods`, and stands by while it pours out.
+    bool TakeFromStore(std::string_view goods);
     /// Goes to the building under the arrow and presses the button that starts with `verb` in its panel.
     bool UseBuilding(std::string_view verb);
     bool GoToArrow(Kind kind);
@@ -52,6 +54,10 @@ private:
     /// When the way is barred and a bridge in sight runs along it, steps onto its near end and walks along
     /// it.
     bool CrossBridge(Vec2 way);
+    /// When the way is barred and a gateway lies that way, walks to it and on through it.
+    bool PassGate(Vec2 way);
+    /// Where the figure stands on the ground, in metres, as x and z.
+    Vec2 FlatPlace() const;
     /// The way to the marker at the screen's edge with that icon, or else to the star.
     std::optional<Vec2> Toward(std::string_view sprite) const;
 
@@ -63,8 +69,8 @@ private:
     /// Walks until the figure's feet touch the thing's picture. False when it is lost from sight or not
     /// reached.
     bool WalkTo(Aim& aim);
-    /// Stands and works on it; after 2 s without an answer it steps towards its picture.
-    bool WorkAt(Aim& aim);
+    /// Stands and works on it; after 2 s without an answer it steps towards its picture, `patience` times.
+    bool WorkAt(Aim& aim, int patience);
     /// Stands until the counters, or the `watched` one, move or `seconds` pass; true when they moved.
     bool StandForAnswer(float seconds, std::string_view watched = {});
     /// Taps the button whose label starts with `words`, and if nothing answers, sets out to earn what the
@@ -80,8 +86,11 @@ private:
     bool Tap(std::string_view words);
     void Pause(float seconds);
     void Frame();
+    /// Looks at the screen, and keeps in mind the way that the star points.
+    void See();
 
-    void Shun(Vec3 place);
+    /// Passes over what stands there for `seconds` of game time.
+    void Shun(Vec3 place, double seconds);
     bool IsShunned(Vec3 place) const;
 
     std::function<void()> frame;
@@ -99,11 +108,24 @@ private:
     std::optional<double> changedAt;
     /// How many walks in a row got nowhere.
     int detour = 0;
+    /// The last try at a bridge got nowhere along it.
+    bool bridgeFailed = false;
+    /// The way on screen that the star pointed last, under which objective, and when, in game seconds.
+    struct StarWay {
+        Vec2 way;
+        std::string objective;
+        double seen = 0;
+    };
+    std::optional<StarWay> starWay;
     std::vector<std::pair<Vec3, double>> shunned;  ///< Each until a game time.
     /// Of each look, the times that it was reached and did not answer.
     std::map<std::string, int> failures;
     std::map<std::string, double> shunnedLooks;  ///< Until a game time.
     std::set<std::string> answeredLooks;         ///< Those that gave something once.
+    /// Where it last gathered each counter's goods, as "stone"; a person knows the way back.
+    std::map<std::string, Vec3> gatheredAt;
+    /// The last source that it set out for could not be walked to.
+    bool outOfReach = false;
 };
 
 }  // namespace autoplay

@@ -90,7 +90,8 @@ Kind KindOf(const std::string& model) {
         if (family == "sources/fishingSpot") return Kind::Fish;
         return Kind::Tree;
     }
-    if ((StartsWith(family, "buildings/") && StartsWith(part, "level")) || family == "ships") {
+    if ((StartsWith(family, "buildings/") && (StartsWith(part, "level") || part == "gate")) ||
+        family == "ships") {
         return Kind::Building;
     }
     return Kind::Other;
@@ -156,8 +157,9 @@ void SeeWorld(Sight& sight) {
         const Vec3 foot = view.ToScreen(place);
         if (!Rect(screen).Contains(Vec2(foot)) && kind != Kind::Site && kind != Kind::Building) continue;
 
-        // The parts of one thing are drawn at one place, or near it for a figure's limbs.
-        const std::string family = Family(named->second);
+        // The parts of one thing are drawn at one place, or near it for a figure's limbs. A gateway in a
+        // wall is told apart from the wall.
+        const std::string family = Part(named->second) == "gate" ? named->second : Family(named->second);
         float joins = 0.05f;
         if (kind == Kind::Figure || kind == Kind::Servant || kind == Kind::Raider || kind == Kind::Animal)
             joins = 1.2f;

@@ -13,9 +13,32 @@ const Lifespan& Lifespan::OfRuntime() {
 }
 
 void Lifespan::Adopt(Node& child) const {
+    child.Unlink();
     child.parent = node;
-    child.ended = !node;
-    if (node) child.owner = node->owner;
+    child.owner = node ? node->owner : Handle<const Tracked>();
+    child.ended = !node || node->ended;
+    if (child.ended) return;
+    child.nextSibling = node->firstChild;
+    if (child.nextSibling) child.nextSibling->previousSibling = &child;
+    node->firstChild = &child;
+}
+
+void Lifespan::Node::End() {
+    if (ended) return;
+    ended = true;
+    Unlink();
+    // Each child unlinks itself as it ends.
+    while (firstChild) firstChild->End();
+}
+
+void Lifespan::Node::Unlink() {
+    if (previousSibling) {
+        previousSibling->nextSibling = nextSibling;
+    } else if (parent && parent->firstChild == this) {
+        parent->firstChild = nextSibling;
+    }
+    if (nextSibling) nextSibling->previousSibling = previousSibling;
+    previousSibling = nextSibling = nullptr;
 }
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
@@ -40,7 +63,7 @@ Lifespan Subscription::Begin(const Tracked* owner) {
 }
 
 void Subscription::Dispose() {
-    if (node) node->ended = true;
+    if (node) node->End();
     node.reset();
 }
 

@@ -10,17 +10,32 @@ namespace engine {
 /// Copies refer to the same stretch; only the `Subscription` that began it can end it.
 class Lifespan {
 public:
+    /// A node knows its live children, and ending it ends them at once, so that asking whether one is alive
+    /// reads one flag instead of walking up through the stretches it is nested in. Events ask that of every
+    /// subscriber in every frame.
     struct Node {
+        Node() = default;
+        Node(const Node&) = delete;
+        Node& operator=(const Node&) = delete;
+        ~Node() { Unlink(); }
+
         std::shared_ptr<const Node> parent;
         Handle<const Tracked> owner;
-        bool ended = false;
 
-        bool Alive() const {
-            for (const Node* node = this; node; node = node->parent.get()) {
-                if (node->ended) return false;
-            }
-            return true;
-        }
+        bool Alive() const { return !ended; }
+        /// Ends this one and every stretch nested in it.
+        void End();
+
+    private:
+        friend class Lifespan;
+
+        void Unlink();
+
+        bool ended = false;
+        // The live children of a node, in a list through them; a linked child holds its parent.
+        mutable Node* firstChild = nullptr;
+        Node* previousSibling = nullptr;
+        Node* nextSibling = nullptr;
     };
 
     /// One that is already over.

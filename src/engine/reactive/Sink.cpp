@@ -37,14 +37,14 @@ int Sink::Count() {
 
 void Sink::Last(const void* value) {
     if (!Alive()) return;
-    ended = true;
+    End();
     if (onNext) onNext(value);
     if (onCompleted && parent->Alive()) onCompleted();
 }
 
 void Sink::Complete() {
     if (!Alive()) return;
-    ended = true;
+    End();
     if (onCompleted) onCompleted();
 }
 
@@ -52,13 +52,6 @@ void Subscribe(const Source& source, const Lifespan& span, Handler onNext,
                std::function<void()> onCompleted) {
     if (source && span.Alive())
         source(std::make_shared<Sink>(span, std::move(onNext), std::move(onCompleted)));
-}
-
-Source Transform(Source source, std::function<void(const void*, Sink&)> step) {
-    return [source = std::move(source), step = std::move(step)](const SinkPtr& out) {
-        const auto onNext = [step, out = out.get()](const void* value) { step(value, *out); };
-        Subscribe(source, Lifespan(out), onNext, ForwardCompletion(out));
-    };
 }
 
 Source Take(Source source, int count) {

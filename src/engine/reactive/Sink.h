@@ -1,7 +1,12 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/reactive/Lifespan.h"
@@ -9,7 +14,74 @@
 /// The untyped machinery under `Stream`: values travel as pointers, so that most operators are compiled once.
 namespace engine::untyped {
 
-using Handler = std::function<void(const void*)>;
+class Handler;
+template <class F>
+concept HandlerTarget =
+    !std::same_as<std::remove_cvref_t<F>, Handler> && std::is_invocable_v<F&, const void*>;
+
+/// What a subscriber does with a value. Unlike `std::function`, it keeps a callable of up to 48 bytes in
+/// place, as nearly all are: delivering a frame event then reads the subscriber's own memory and no more.
+class Handler {
+public:
+    Handler() = default;
+    template <HandlerTarget F>
+    Handler(F function) {  // NOLINT(google-explicit-constructor): it stands for a callable.
+        if constexpr (sizeof(F) <= kInPlace && alignof(F) <= alignof(std::max_align_t) &&
+                      std::is_nothrow_move_constructible_v<F>) {
+            new (storage) F(std::move(function));
+            call = [](void* self, const void* value) { (*static_cast<F*>(self))(value); };
+            manage = [](void* self, void* into) {
+                if (into) new (into) F(std::move(*static_cast<F*>(self)));
+                static_cast<F*>(self)->~F();
+            };
+        } else {
+            new (storage) F*(new F(std::move(function)));
+            call = [](void* self, const void* value) { (**static_cast<F**>(self))(value); };
+            manage = [](void* self, void* into) {
+                F* const held = *static_cast<F**>(self);
+                if (into) {
+                    new (into) F*(held);
+                } else {
+                    delete held;
+                }
+            };
+        }
+    }
+    Handler(Handler&& other) noexcept { Take(other); }
+    Handler& operator=(Handler&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            Take(other);
+        }
+        return *this;
+    }
+    Handler(const Handler&) = delete;
+    Handler& operator=(const Handler&) = delete;
+    ~Handler() { Reset(); }
+
+    explicit operator bool() const { return call != nullptr; }
+    /// Like `std::function`, calls the callable as it is, so a mutable one may keep state.
+    void operator()(const void* value) const { call(storage, value); }
+
+private:
+    static constexpr std::size_t kInPlace = 48;
+
+    void Take(Handler& other) noexcept {
+        if (!other.call) return;
+        other.manage(other.storage, storage);
+        call = std::exchange(other.call, nullptr);
+        manage = std::exchange(other.manage, nullptr);
+    }
+    void Reset() noexcept {
+        if (manage) manage(storage, nullptr);
+        call = nullptr;
+        manage = nullptr;
+    }
+
+    void (*call)(void*, const void*) = nullptr;
+    void (*manage)(void* self, void* into) = nullptr;  ///< Moves into `into`, or only destroys with null.
+    alignas(std::max_align_t) mutable std::byte storage[kInPlace]{};
+};
 
 /// One subscriber. Sources never need to be told that it has gone: they find it dead and drop it.
 class Sink : public Lifespan::Node {
@@ -39,8 +111,18 @@ using Source = std::function<void(const SinkPtr&)>;
 
 void Subscribe(const Source& source, const Lifespan& span, Handler onNext, std::function<void()> onCompleted);
 
-/// `step` is given each value and the sink to pass something on to; completion passes through.
-Source Transform(Source source, std::function<void(const void*, Sink&)> step);
+/// `step` is given each value and the sink to pass something on to; completion passes through. Each
+/// subscription has its own copy of `step`, kept in the handler itself: frame events pass through such
+/// steps for every subscriber in every frame, and one hop fewer through memory counts there.
+template <class Step>
+Source Transform(Source source, Step step) {
+    return [source = std::move(source), step = std::move(step)](const SinkPtr& out) {
+        // A nested sink keeps its parent alive, so a plain pointer to `out` will do.
+        Subscribe(
+            source, Lifespan(out), [step, out = out.get()](const void* value) mutable { step(value, *out); },
+            [out = out.get()] { out->Complete(); });
+    };
+}
 Source Take(Source source, int count);
 Source TakeUntil(Source source, Source stop);
 Source SkipUntil(Source source, Source start);

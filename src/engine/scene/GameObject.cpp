@@ -223,7 +223,8 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 }
 
 void GameObject::Place() const {
-    placement = {Compose(localPosition, localRotation, localScale), localRotation, localScale, false};
+    placement = {Compose(localPosition, localRotation, localScale), localRotation, localScale};
+    stale = false;
     if (!Parent()) return;
     const Placement& above = parent->Placed();
     placement.matrix = above.matrix * placement.matrix;
@@ -233,7 +234,7 @@ void GameObject::Place() const {
 
 void GameObject::Moved() {
     // The descendants of a stale object are stale already.
-    if (std::exchange(placement.stale, true)) return;
+    if (std::exchange(stale, true)) return;
     moved.Emit();
     for (const auto& child : children) child->Moved();
 }

@@ -181,7 +181,6 @@ private:
         Mat4 matrix;
         Quat rotation;
         Vec3 scale;
-        bool stale = true;
     };
 
     GameObject(std::string name, bool active);
@@ -194,7 +193,7 @@ private:
     }
 
     const Placement& Placed() const {
-        if (placement.stale) Place();
+        if (stale) Place();
         return placement;
     }
     void Place() const;
@@ -214,27 +213,30 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     std::string name;
-    std::string tag;
     int layer = 0;
     bool activeSelf = true;
     bool active = false;
     bool announcedActive = false;
     bool dying = false;
 
+    // What a move reads and writes lies together, in a line or two: a figure's moves reach all its limbs in
+    // every frame.
     GameObject* parent = nullptr;  ///< A scene's roots are the children of a hidden object.
     std::vector<std::unique_ptr<GameObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
-
+    mutable bool stale = true;  ///< `placement` is to be worked out again.
+    Subject<> moved;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};
     mutable Placement placement;
 
+    std::string tag;
+    std::vector<std::unique_ptr<Component>> components;
+
     Subscription lifetime;
     Subject<> enabled;
     Subject<> disabled;
     Subject<> destroyed;
-    Subject<> moved;
     Subject<> reparented;
 };
 

@@ -144,6 +144,46 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndAStandingFigure) {
         4));
 }
 
+TEST_F(NavigationTest, WalkersKeepClearOfAFigureThatWalksAcrossTheirWayAndOfItWhereItStops) {
+    // The figure is moved by whoever drives it, not by the crowd, at 1.5 m/s through eight who walk to and
+    // fro across its way: they must see it where it is. Then it stops, and they all make for its spot: the
+    // crowd must not shove it aside for them, nor take it for one of them.
+    Add(R"({"name": "Walker", "position": [-7, 0, 0], "components": ["NavigationObstacle"]})");
+    GameObject& figure = Find("Walker");
+    std::vector<NavigationAgent*> agents;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 end(-3.5f + static_cast<float>(i), 0, i % 2 ? -5.0f : 5.0f);
+        agents.push_back(&AddAgent(end * Vec3(1, 0, 0.2f * static_cast<float>(i % 4)), end));
+    }
+    float closest = 10;
+    const auto watch = [&] {
+        for (const NavigationAgent* agent : agents)
+            closest = std::min(closest, Distance(*agent, figure.Position()));
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            figure.SetPosition(figure.Position() + Vec3(1.5f * Clock::DeltaTime(), 0, 0));
+            watch();
+            for (NavigationAgent* agent : agents) {
+                if (agent->HasArrived()) agent->SetDestination(*agent->Destination() * Vec3(1, 0, -1));
+            }
+            return figure.Position().x > 4;
+        },
+        20));
+    EXPECT_GT(closest, 0.6f);  // Of their combined radius of 0.8 m.
+
+    closest = 10;
+    for (NavigationAgent* agent : agents) agent->SetDestination(figure.Position());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            return std::ranges::all_of(agents, &NavigationAgent::HasArrived);
+        },
+        20));
+    for (int frame = 0; frame < 120; ++frame, Step()) watch();
+    EXPECT_GT(closest, 0.8f);
+}
+
 TEST_F(NavigationTest, ThoseWhoWaitInAThrongAreNotShovedAndSetOffFromWhereTheyStood) {
     // Sixteen make for the middle of a shed, which none can reach: they wait pressed against it.
     AddBox("Shed", "Obstacle", {0, 1, 0}, {2, 2, 2});

@@ -37,6 +37,51 @@ TEST_F(StreamTest, HandlersMaySubscribeDisposeAndEmit) {
     EXPECT_THAT(seen, ElementsAre(1, 2, 102));
 }
 
+TEST_F(StreamTest, EndingASpanSilencesWhatIsNestedInItAndNothingBesideIt) {
+    Subject<int> subject;
+    std::array<Subscription, 5> owners;
+    const Lifespan outer = owners[0].Renew(span);
+    const std::array spans = {outer, owners[1].Renew(outer), owners[2].Renew(outer), owners[3].Renew(outer)};
+    const Lifespan deep = owners[4].Renew(spans[2]);
+    const auto listen = [&](const Lifespan& in, int tag) {
+        subject.Observe().Filter([](int value) { return value > 0; }).Subscribe(in, [this, tag](int value) {
+            seen.push_back(10 * value + tag);
+        });
+    };
+    for (int tag = 0; tag < 4; ++tag) {
+        listen(spans.at(tag), tag);
+        subject.Observe().First().Subscribe(spans.at(tag), [] {});  // Gone before its span ends.
+    }
+    listen(deep, 4);
+    subject.Emit(0);
+    subject.Emit(1);
+    owners[2].Dispose();  // Between two siblings, with one nested in it.
+    listen(deep, 5);
+    subject.Emit(2);
+    owners[0].Dispose();
+    listen(spans[3], 6);
+    subject.Emit(3);
+    EXPECT_FALSE(deep.Alive());
+    EXPECT_FALSE(owners[2].Renew(spans[1]).Alive());
+    EXPECT_THAT(seen, ElementsAre(10, 11, 12, 13, 14, 20, 21, 23));
+}
+
+TEST_F(StreamTest, EachSubscriptionKeepsTheStateOfItsOwnStepsSmallOrLarge) {
+    Subject<int> subject;
+    const auto everySecond = [](auto ballast) {
+        return [ballast, count = 0](int) mutable { return ++count % 2 == 0 && ballast[0] == 0; };
+    };
+    const Stream<int> small = subject.Observe().Filter(everySecond(std::array<char, 1>{}));
+    const Stream<int> large = subject.Observe().Filter(everySecond(std::array<char, 200>{}));
+    Record(small);
+    Record(large.Map([](int value) { return 10 * value; }));
+    subject.Emit(1);
+    Record(small);
+    Record(large);
+    for (const int value : {2, 3, 4}) subject.Emit(value);
+    EXPECT_THAT(seen, ElementsAre(2, 20, 3, 3, 4, 40));
+}
+
 TEST_F(StreamTest, FirstSurvivesASourceThatFiresWhileSubscribingAndFromItsHandler) {
     Property<int> amount(5);
     amount.Observe().First().Subscribe(
