@@ -425,15 +425,14 @@ Vec3 Crowd::Settle(const NavigationMesh& mesh, GameObject& figure, float radius)
 }
 
 void Crowd::HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float seconds) {
-    std::vector<const GameObject*> held;
+    held.clear();
     for (NavigationObstacle* obstacle : Roster<NavigationObstacle>::Members()) {
         // One for each figure.
         if ((obstacle->agent && obstacle->agent->IsActiveAndEnabled()) ||
-            std::ranges::find(held, &obstacle->Object()) != held.end()) {
+            !held.insert(&obstacle->Object()).second) {
             Leave(*obstacle);
             continue;
         }
-        held.push_back(&obstacle->Object());
         Vec3 at = Flat(obstacle->Object().Position());
         if (obstacle->slot < 0) {
             if (obstacle->agent) at = Settle(mesh, obstacle->Object(), obstacle->radius);

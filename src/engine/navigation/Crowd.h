@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -82,6 +83,7 @@ private:
     std::vector<float> radii;      ///< By slot.
     std::unique_ptr<Grid> grid;
     mutable std::vector<int> near;
+    std::unordered_set<const GameObject*> held;  ///< The figures held this frame.
 };
 
 }  // namespace engine
