@@ -248,7 +248,12 @@ void Crowd::Update() {
     for (float& left : makingWay) left = std::max(left - seconds, 0.0f);
     grid->Sort(*detour, radii, slipping);
     const bool rebuiltNow = std::exchange(rebuilt, false);
-    for (NavigationAgent* agent : agents) agent->Prepare(*this, mesh, rebuiltNow);
+    // Those yet to have an errand, gathered while their records are at hand.
+    fresh.clear();
+    for (NavigationAgent* agent : agents) {
+        agent->Prepare(*this, mesh, rebuiltNow);
+        if (agent->fresh && agent->slot >= 0) fresh.push_back(agent);
+    }
     HoldFigures(mesh, rebuiltNow, seconds);
     detour->update(seconds, nullptr);
     PartStanding();
@@ -259,8 +264,7 @@ void Crowd::Update() {
 void Crowd::PartStanding() {
     // Agents put down inside others step apart before their first errand. Those that arrive make sure of
     // their room, walkers are kept apart, and a figure steps aside when it stops.
-    for (NavigationAgent* agent : agents) {
-        if (agent->slot < 0 || !agent->fresh) continue;
+    for (NavigationAgent* agent : fresh) {
         dtCrowdAgent& member = *detour->getEditableAgent(agent->slot);
         Vec3 push;
         for (NavigationAgent* other : agents) {

@@ -76,6 +76,7 @@ private:
     NavigationSurface* surface = nullptr;
     bool rebuilt = false;
     std::vector<NavigationAgent*> agents;
+    std::vector<NavigationAgent*> fresh;  ///< Of this frame: placed, and with no errand yet.
     std::unique_ptr<dtCrowd> detour;
     int capacity = 0;
     std::vector<float> makingWay;  ///< Seconds left, by slot.
