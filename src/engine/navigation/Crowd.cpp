@@ -246,7 +246,8 @@ void Crowd::Update() {
         Renew(needed);
     }
     for (float& left : makingWay) left = std::max(left - seconds, 0.0f);
-    grid->Sort(*detour, radii, slipping);
+    // Sorted when first asked for: most frames nobody looks before Detour's update.
+    sortDue = true;
     const bool rebuiltNow = std::exchange(rebuilt, false);
     // Those yet to have an errand, gathered while their records are at hand.
     fresh.clear();
@@ -296,6 +297,7 @@ void Crowd::KeepApart() {
     // unless someone in the cells round the walker has strayed further.
     constexpr float kSlack = 0.1f;
     grid->Sort(*detour, radii, slipping);
+    sortDue = false;
     std::vector<Grid::Entry>& entries = grid->entries;
     grid->movedAt.assign(grid->starts.size() - 1, 1);
     grid->seenAt.assign(entries.size(), 0);
@@ -374,6 +376,8 @@ void Crowd::KeepApart() {
 
 const std::vector<int>& Crowd::Near(Vec3 point) const {
     near.clear();
+    if (!detour) return near;
+    if (std::exchange(sortDue, false)) grid->Sort(*detour, radii, slipping);
     grid->Any(point.x, point.z, Grid::kNearReach, [&](int i) {
         near.push_back(grid->entries[i].slot);
         return false;
