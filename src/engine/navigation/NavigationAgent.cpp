@@ -340,9 +340,6 @@ void NavigationAgent::Turn(float seconds) const {
     const Vec3 forward = Object().Forward();
     const float yaw = glm::degrees(Atan2(forward.x, forward.z));
     const float turn = std::remainder(glm::degrees(Atan2(velocity.x, velocity.z)) - yaw, 360.0f);
-    // Facing its way already: turning by nothing would only tell its limbs that they moved.
-    constexpr float kFacing = 1e-3f;  // Degrees.
-    if (std::abs(turn) < kFacing) return;
     Object().SetRotation(Yaw(yaw + glm::clamp(turn, -angularSpeed * seconds, angularSpeed * seconds)));
 }
 

@@ -190,21 +190,17 @@ bool GameObject::Visit(Search search, const std::function<bool(GameObject&)>& vi
            });
 }
 
-// A pose that it has already is no move: nobody hears of it, and its descendants stay placed.
 void GameObject::SetLocalPosition(Vec3 position) {
-    if (localPosition == position) return;
     localPosition = position;
     Moved();
 }
 
 void GameObject::SetLocalRotation(Quat rotation) {
-    if (localRotation == rotation) return;
     localRotation = rotation;
     Moved();
 }
 
 void GameObject::SetLocalScale(Vec3 scale) {
-    if (localScale == scale) return;
     localScale = scale;
     Moved();
 }

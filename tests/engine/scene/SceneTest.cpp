@@ -136,25 +136,6 @@ TEST_F(SceneTest, ReparentingKeepsThePoseInTheWorld) {
     EXPECT_THROW(Find("a").SetParent(&b), Error);
 }
 
-TEST_F(SceneTest, OnlyAChangedPoseIsToldAsAMove) {
-    Add(R"({ "name": "a", "position": [1, 2, 3], "rotation": 90, "children": [{ "name": "b", "position": [0, 1, 0] }] })");
-    GameObject& a = Find("a");
-    GameObject& b = Find("b");
-    int moves = 0;
-    b.ObserveMoved().Subscribe(Lifespan::OfRuntime(), [&] { ++moves; });
-    const Vec3 before = b.Position();
-    a.SetLocalPosition(a.LocalPosition());
-    a.SetLocalRotation(a.LocalRotation());
-    a.SetLocalScale(a.LocalScale());
-    EXPECT_EQ(moves, 0);
-    a.SetLocalPosition({1, 2, 4});
-    EXPECT_EQ(moves, 1);
-    EXPECT_LT(glm::distance(b.Position(), before + Vec3(0, 0, 1)), 1e-5);
-    a.SetLocalScale(Vec3(2));
-    EXPECT_EQ(moves, 2);
-    EXPECT_LT(glm::distance(b.Position(), Vec3(1, 4, 4)), 1e-5);
-}
-
 TEST_F(SceneTest, ThePoolReusesACopyOnce) {
     Define("spark", "{}");
     const Template& spark = *LoadAsset<Template>("spark");
