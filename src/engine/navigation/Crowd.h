@@ -84,7 +84,7 @@ private:
     std::vector<float> radii;      ///< By slot.
     std::unique_ptr<Grid> grid;
     mutable std::vector<int> near;
-    mutable bool sortDue = true;  ///< The grid is to be sorted before it is next asked.
+    mutable bool sortDue = true;                 ///< The grid is to be sorted before it is next asked.
     std::unordered_set<const GameObject*> held;  ///< The figures held this frame.
 };
 
