@@ -148,4 +148,31 @@ TEST_F(ReachTest, ABuildingOpensItsPanelToTheFigureAgainstItsFront) {
     EXPECT_TRUE(RunUntil(open, 1.5f));
 }
 
+TEST_F(ReachTest, TheFigureBoardsFromAnywhereOnTheGangwaysRing) {
+    // The ring is 1.7 m across; a figure whose body overlaps it stands on it, and one a stride off does not.
+    struct Case {
+        Vec3 from;  ///< The figure's feet, from the ring's middle.
+        bool boards;
+    };
+    int run = 0;
+    for (int island : {1, 2, 3}) {
+        for (const auto& [from, boards] :
+             {Case{{0, 0, -1.1f}, true}, Case{{0, 0, 1.1f}, true}, Case{{1.1f, 0, 0}, true},
+              Case{{0, 0, 0}, true}, Case{{0, 0, -2.2f}, false}}) {
+            // A new game for each, since boarding ends the island.
+            settings.dataFolder = dataFolder / std::to_string(++run);
+            Restart();
+            BeginOnIsland(island);
+            Launch();
+            BuildEverything();
+            const Vec3 ring = Find("Gangway").Position();
+            Stand(ring + from);
+            // The last island's ship ends the game, which goes on playing behind the closing card.
+            const auto gone = [] { return !autoplay::IsPlaying() || autoplay::IsFinished(); };
+            EXPECT_EQ(RunUntil(gone, 1.5f), boards)
+                << "island " << island << ", " << from.x << ", " << from.z;
+        }
+    }
+}
+
 }  // namespace
