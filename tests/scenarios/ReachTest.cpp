@@ -135,6 +135,14 @@ TEST_F(ReachTest, ASiteIsBuiltByTheFigureWhoseHeadMeetsItsFront) {
     EXPECT_TRUE(RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f));
 }
 
+TEST_F(ReachTest, ALaterIslandsFireIsBuiltFromWhereTheFiguresHeadMeetsItsStones) {
+    BeginOnIsland(3);
+    Launch();
+    Hold("Wood", 100);
+    Stand(Find("CampFire1").Position() + Vec3(0, 0, -2.4f));
+    EXPECT_TRUE(RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f));
+}
+
 TEST_F(ReachTest, ABuildingOpensItsPanelToTheFigureAgainstItsFront) {
     BeginOnIsland(2);
     Launch();
