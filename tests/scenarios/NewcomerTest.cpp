@@ -115,11 +115,18 @@ TEST_F(NewcomerTest, FishesFromTheWatersEdge) {
 
 TEST_F(NewcomerTest, TakesWhatTheMillHoldsBeforeChoppingMore) {
     // The mill's bar shows the wood that its woodcutter brought; trees stand all round it too.
+    // Part full, it reads "40 / 60"; full, it reads "Full: 60".
     Stage({"Quarry"}, "Chop wood for the south gate", "Tent", {-16.5f, 0, -11});
     auto& stored = Get<buildings::StoredResource>("Lumbermill");
-    stored.SetAmount(40);
-    staging::RunFor(0.5f);
-    EXPECT_TRUE(PlayUntil([&] { return stored.CurrentAmount() < 10; }, 0.5));
+    const engine::Vec3 start = Find("MainPlayerCharacter").Position();
+    for (const int held : {40, stored.Capacity()}) {
+        SCOPED_TRACE(held);
+        staging::PlaceFigure(start);
+        stored.SetAmount(held);
+        staging::RunFor(0.5f);
+        ASSERT_EQ(stored.CurrentAmount(), held);
+        EXPECT_TRUE(PlayUntil([&] { return stored.CurrentAmount() < 10; }, 0.5));
+    }
 }
 
 TEST_F(NewcomerTest, GoesThroughAGateWhenAWallBarsTheWay) {

@@ -139,7 +139,11 @@ void Stillness::Sample(double seconds, bool standing, std::uint64_t state) {
         last = state;
         return;
     }
-    longest = std::max(longest, seconds - *since);
+    const double stood = seconds - *since;
+    longest = std::max(longest, stood);
+    if (stood <= kLong) return;
+    if (stands.empty() || stands.back().first != *since) stands.emplace_back(*since, stood);
+    stands.back().second = stood;
 }
 
 std::string Report::ToJson() const {

@@ -35,11 +35,15 @@ public:
     /// Starts afresh, as on a new island; the longest so far is kept.
     void Break() { since.reset(); }
     double Longest() const { return longest; }
+    /// Each stand longer than `kLong`, as its start and length in game seconds, for finding its cause.
+    const std::vector<std::pair<double, double>>& Long() const { return stands; }
+    static constexpr double kLong = 15;
 
 private:
     std::optional<double> since;
     std::uint64_t last = 0;
     double longest = 0;
+    std::vector<std::pair<double, double>> stands;
 };
 
 /// What a player went through on one island.
