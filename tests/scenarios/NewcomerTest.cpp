@@ -2,6 +2,7 @@
 #include "autoplay/Sight.h"
 #include "autoplay/Survey.h"
 #include "buildings/usable/Storage.h"
+#include "buildings/usable/UpgradeBuilding.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/Tool.h"
 #include "staging/Staging.h"
@@ -103,6 +104,19 @@ TEST_F(NewcomerTest, SellsOnlyAtTheMarketThatTheLineNames) {
     EXPECT_TRUE(PlayUntil([] { return autoplay::Stock("Coin") > 0; }, 1));
     EXPECT_LT(autoplay::Stock("Wood"), 60);
     EXPECT_EQ(autoplay::Stock("Stone"), 60);
+}
+
+TEST_F(NewcomerTest, UpgradesTheToolThatTheLineNamesAndNotTheMarketItStandsAt) {
+    // At the stone market, whose panel has an Upgrade button of its own that the stock would pay for.
+    Stage({"StoneMarket", "Blacksmith"}, "Upgrade the hammer at the forge", "Blacksmith", {4.9f, 0, -4.4f});
+    for (const char* kind : {"Wood", "Stone", "Coin"}) staging::Hold(kind, 300);
+    staging::Hold("Food", 300);
+    const auto upgraded = [] {
+        const gathering::Tool* hammer = autoplay::OwnedTool("Construction");
+        return hammer && hammer->CurrentLevel() >= 1;
+    };
+    EXPECT_TRUE(PlayUntil(upgraded, 1.5));
+    EXPECT_EQ(Get<buildings::UpgradeBuilding>("StoneMarket").CurrentLevel(), 0);
 }
 
 TEST_F(NewcomerTest, FishesFromTheWatersEdge) {
