@@ -10,6 +10,7 @@
 #include "buildings/usable/Ship.h"
 #include "buildings/usable/UpgradeBuilding.h"
 #include "engine/data/Assets.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/CollectableTool.h"
 #include "gathering/persistence/Persistent.h"
@@ -171,6 +172,75 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     ASSERT_TRUE(RunUntil(autoplay::WaveIsOn, 60));
     RunFor(2);
     EXPECT_EQ(ObjectiveWith("Coin", 50), "Drive off the raiders > Raider");
+}
+
+TEST_F(IslandLayoutTest, GuidanceLeadsToASourceOneCanWalkToNow) {
+    Land(3);
+    TakeTools();
+    const engine::NavigationSurface& surface = *engine::NavigationSurface::Find();
+    const engine::Vec3 landing = autoplay::Figure().Position();
+    std::optional<engine::Vec3> firstCut;
+    // Fish are caught from the shore, so for them it is enough to come near.
+    const auto walkable = [&](const CollectableInteractableResource& source, bool fromShore) {
+        if (!fromShore) return WayTo(source.Object()).has_value();
+        const engine::Vec3 place = engine::Flat(source.Object().Position());
+        const auto stand = surface.NearestReachablePoint(autoplay::Figure().Position(), place);
+        return stand && glm::distance(engine::Flat(*stand), place) <= 4;
+    };
+    // Every few metres of the ground that one can walk to from the landing, before any bridge is built: where
+    // the nearest source in a straight line lies across water, the one chosen lies on this side, if any does.
+    for (const auto& [kind, fromShore] :
+         {std::pair{"Stone", false}, {"Wood", false}, {"Food", false}, {"Fish", true}}) {
+        SCOPED_TRACE(kind);
+        const gathering::ResourceKey key(kind);
+        int acrossWater = 0;
+        for (float x = -40; x <= 70; x += 3) {
+            for (float z = -40; z <= 60; z += 3) {
+                const auto ground = surface.NearestPoint({x, 0, z});
+                if (!ground || glm::distance(*ground, engine::Vec3(x, 0, z)) > 0.5f) continue;
+                const auto way = surface.FindPath(landing, *ground);
+                if (way.empty() || glm::distance(way.back(), *ground) > 0.5f) continue;
+                autoplay::Figure().SetPosition(*ground);
+                const auto* straight = CollectableInteractableResource::GetClosestByResource(key, *ground);
+                if (!straight || walkable(*straight, fromShore)) continue;
+                const auto sources = CollectableInteractableResource::GetByResource(key);
+                const bool any = std::ranges::any_of(sources, [&](const auto* source) {
+                    return source->CurrentAmount() > 0 && walkable(*source, fromShore);
+                });
+                const auto* chosen =
+                    CollectableInteractableResource::GetNearestWalkableByResource(key, *ground, 4, false);
+                if (!any) {
+                    EXPECT_EQ(chosen, straight) << "with none on this side, it shows where they are";
+                    continue;
+                }
+                if (++acrossWater == 1 && std::string_view(kind) == "Stone") firstCut = *ground;
+                ASSERT_TRUE(chosen) << x << ", " << z;
+                EXPECT_TRUE(walkable(*chosen, fromShore))
+                    << x << ", " << z << " leads to " << chosen->Object().Name();
+            }
+        }
+        if (std::string_view(kind) == "Stone") {
+            EXPECT_GT(acrossWater, 0) << "the case that mattered has moved";
+        }
+    }
+
+    // The objective that sends the player for stone points the same way.
+    ASSERT_TRUE(firstCut);
+    autoplay::Figure().SetPosition(*firstCut);
+    for (const char* kind : {"Food", "Wood", "Coin"}) staging::Hold(kind, 500);
+    // Past the first sites, which cost no stone.
+    std::string line = ObjectiveWith("Stone", 0);
+    for (int site = 0; site < 4 && line.starts_with("Build the "); ++site) {
+        staging::Build(line.substr(line.find(" > ") + 3));
+        autoplay::Figure().SetPosition(*firstCut);
+        line = ObjectiveWith("Stone", 0);
+    }
+    ASSERT_THAT(line, testing::StartsWith("Mine stone for the"));
+    const auto* target =
+        framework::TempVars::Instance().GetVariableValue<engine::Tracked*>("ObjectiveTarget");
+    const auto* source = dynamic_cast<const CollectableInteractableResource*>(target);
+    ASSERT_TRUE(source) << line;
+    EXPECT_TRUE(walkable(*source, false)) << source->Object().Name();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "autoplay/Sight.h"
 #include "autoplay/Survey.h"
 #include "buildings/usable/Storage.h"
+#include "buildings/usable/UpgradeBuilding.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/Tool.h"
 #include "staging/Staging.h"
@@ -105,6 +106,19 @@ TEST_F(NewcomerTest, SellsOnlyAtTheMarketThatTheLineNames) {
     EXPECT_EQ(autoplay::Stock("Stone"), 60);
 }
 
+TEST_F(NewcomerTest, UpgradesTheToolThatTheLineNamesAndNotTheMarketItStandsAt) {
+    // At the stone market, whose panel has an Upgrade button of its own that the stock would pay for.
+    Stage({"StoneMarket", "Blacksmith"}, "Upgrade the hammer at the forge", "Blacksmith", {4.9f, 0, -4.4f});
+    for (const char* kind : {"Wood", "Stone", "Coin"}) staging::Hold(kind, 300);
+    staging::Hold("Food", 300);
+    const auto upgraded = [] {
+        const gathering::Tool* hammer = autoplay::OwnedTool("Construction");
+        return hammer && hammer->CurrentLevel() >= 1;
+    };
+    EXPECT_TRUE(PlayUntil(upgraded, 1.5));
+    EXPECT_EQ(Get<buildings::UpgradeBuilding>("StoneMarket").CurrentLevel(), 0);
+}
+
 TEST_F(NewcomerTest, FishesFromTheWatersEdge) {
     // The ripples lie out in the water, beyond where the figure can stand.
     Stage({"Bridge1"}, "Catch fish for the fish market", "FishingSpot", {47.5f, 0, 0});
@@ -115,11 +129,18 @@ TEST_F(NewcomerTest, FishesFromTheWatersEdge) {
 
 TEST_F(NewcomerTest, TakesWhatTheMillHoldsBeforeChoppingMore) {
     // The mill's bar shows the wood that its woodcutter brought; trees stand all round it too.
+    // Part full, it reads "40 / 60"; full, it reads "Full: 60".
     Stage({"Quarry"}, "Chop wood for the south gate", "Tent", {-16.5f, 0, -11});
     auto& stored = Get<buildings::StoredResource>("Lumbermill");
-    stored.SetAmount(40);
-    staging::RunFor(0.5f);
-    EXPECT_TRUE(PlayUntil([&] { return stored.CurrentAmount() < 10; }, 0.5));
+    const engine::Vec3 start = Find("MainPlayerCharacter").Position();
+    for (const int held : {40, stored.Capacity()}) {
+        SCOPED_TRACE(held);
+        staging::PlaceFigure(start);
+        stored.SetAmount(held);
+        staging::RunFor(0.5f);
+        ASSERT_EQ(stored.CurrentAmount(), held);
+        EXPECT_TRUE(PlayUntil([&] { return stored.CurrentAmount() < 10; }, 0.5));
+    }
 }
 
 TEST_F(NewcomerTest, GoesThroughAGateWhenAWallBarsTheWay) {

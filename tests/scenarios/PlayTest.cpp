@@ -1,4 +1,6 @@
 
+#include "agents/behaviours/SoldierBehaviour.h"
+#include "agents/waves/EnemyWave.h"
 #include "autoplay/Run.h"
 #include "autoplay/Survey.h"
 #include "buildings/sites/Building.h"
@@ -8,6 +10,7 @@
 #include "engine/storage/Preferences.h"
 #include "gathering/characters/Character.h"
 #include "gathering/resources/CollectableInteractableResource.h"
+#include "gathering/resources/Health.h"
 #include "staging/Staging.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
@@ -160,4 +163,37 @@ TEST_F(PlayTest, StandingStillIsTimedFromTheLastChange) {
     EXPECT_NEAR(islands[1].still.Longest(), 10.1, 0.15);
     EXPECT_NEAR(islands[1].seconds, 15, 0.05);
     EXPECT_EQ(islands[1].firstChop, std::nullopt);
+}
+
+/// The figure stands and shoots the raiders that come at it: each hit is work done, and so is each raider
+/// that lands.
+TEST_F(PlayTest, StandingToShootIsNotStandingStill) {
+    staging::BeginOnIsland(3);
+    staging::Launch();
+    staging::GiveTool("Blood");
+    staging::Hold("Food", 500);
+    staging::PlaceFigure({1, 0, -5.5f});
+    Get<agents::EnemyWave>("Assault").StartTimer();
+    ASSERT_TRUE(RunUntil(autoplay::WaveIsOn, 120));
+    std::map<int, autoplay::IslandFigures> islands;
+    engine::Subscription watching;
+    autoplay::IslandWatch watch(islands, watching.Begin());
+    // The raiders' life left, all told.
+    const auto standing = [] {
+        int life = 0;
+        for (const auto* raider : engine::Scenes::FindAll<agents::SoldierBehaviour>())
+            life += std::max(raider->Object().RequireComponent<gathering::Health>().CurrentAmount(), 0);
+        return life;
+    };
+    double played = 0;
+    std::optional<double> firstHit;
+    for (const auto all = standing(); standing() > 0 && played < 120; played += kFrame) {
+        Step();
+        watch.Sample(kFrame);
+        if (!firstHit && standing() < all) firstHit = played;
+    }
+    ASSERT_EQ(standing(), 0);
+    ASSERT_TRUE(firstHit);
+    EXPECT_LT(islands[3].still.Longest(), 3) << "beaten after " << played << " s";
+    EXPECT_GT(played, *firstHit + 5) << "too few hits to tell";
 }

@@ -387,15 +387,17 @@ bool Newcomer::Press(std::string_view verb) {
     }
     // Nothing happened: the price beside the button tells what is missing.
     errand = "earning the price of " + std::string(verb);
-    const std::string lacking = Lacking(pressed);
+    // Selling brings coins in: a coin beside a Sell button belongs to the price of the one next to it.
+    const std::string lacking = Lacking(pressed, verb == "Sell" ? "coin" : "");
     if (lacking == "coin") return SellAtMarket();
     if (const auto source = SourceOf(lacking)) return Work(*source, false);
     return Explore();
 }
 
-std::string Newcomer::Lacking(const Rect& button) const {
+std::string Newcomer::Lacking(const Rect& button, std::string_view never) const {
     for (const Icon& icon : sight.icons) {
-        if (std::abs(icon.rect.Center().y - button.Center().y) > button.size.y * 2) continue;
+        if (icon.sprite == never || std::abs(icon.rect.Center().y - button.Center().y) > button.size.y * 2)
+            continue;
         const auto has = sight.Counter(icon.sprite);
         if (!has) continue;
         for (const Writing& writing : sight.texts) {
@@ -775,6 +777,9 @@ bool Newcomer::FindButton(std::string_view words, const Writing*& found) const {
     }
     found = nullptr;
     if (wanted == "sell" && !good.empty() && !PanelSells(good)) return false;
+    // A line that names the row, as "the hammer", means a panel that shows it: another building's own
+    // button of that verb will not do.
+    if (!row.empty() && !name) return false;
     for (const Writing& writing : sight.texts) {
         if (Lower(writing.text).rfind(wanted, 0) != 0 || writing.text == line ||
             (writing.text.size() > kLongestButton && wanted.size() <= kLongestButton))

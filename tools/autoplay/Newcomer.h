@@ -76,8 +76,9 @@ private:
     /// Taps the button whose label starts with `words`, and if nothing answers, sets out to earn what the
     /// price beside it lacks.
     bool Press(std::string_view verb);
-    /// The icon of the first part of the price on the row of `button` that the counters do not cover.
-    std::string Lacking(const Rect& button) const;
+    /// The icon of the first part of the price on the row of `button` that the counters do not cover, other
+    /// than `never`.
+    std::string Lacking(const Rect& button, std::string_view never = {}) const;
     bool SellAtMarket();
     bool FindButton(std::string_view words, const Writing*& found) const;
     bool FindButtonNamed(std::string_view words) const;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "agents/behaviours/SoldierBehaviour.h"
 #include "agents/servants/ServantBehaviour.h"
 #include "agents/waves/EnemyWave.h"
 #include "autoplay/Bot.h"
@@ -16,6 +17,7 @@
 #include "framework/blackboards/Accessors.h"
 #include "framework/state/GameStateObservables.h"
 #include "gathering/characters/Player.h"
+#include "gathering/resources/Health.h"
 
 namespace autoplay {
 
@@ -130,6 +132,11 @@ std::uint64_t IslandWatch::State(int food) {
         Mix(hash, fmt::format("{} {}", site->Object().Name(), owed));
     }
     Mix(hash, framework::TempVars::Instance().GetVariableValue<std::string>("Objective"));
+    // Shooting raiders is work too: each hit shows on their bars.
+    int raiders = 0;
+    for (const auto* raider : engine::Scenes::FindAll<agents::SoldierBehaviour>())
+        raiders += std::max(raider->Object().RequireComponent<gathering::Health>().CurrentAmount(), 0);
+    Mix(hash, fmt::format("raiders {}", raiders));
     return hash;
 }
 
@@ -139,7 +146,11 @@ void Stillness::Sample(double seconds, bool standing, std::uint64_t state) {
         last = state;
         return;
     }
-    longest = std::max(longest, seconds - *since);
+    const double stood = seconds - *since;
+    longest = std::max(longest, stood);
+    if (stood <= kLong) return;
+    if (stands.empty() || stands.back().first != *since) stands.emplace_back(*since, stood);
+    stands.back().second = stood;
 }
 
 std::string Report::ToJson() const {

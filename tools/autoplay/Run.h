@@ -30,16 +30,20 @@ struct Orders {
 class Stillness {
 public:
     /// `standing` tells whether the figure stood since the last sample; `state` sums up the stock, the sites'
-    /// progress and the objective. Seconds are of game time.
+    /// progress, the objective and the raiders' life. Seconds are of game time.
     void Sample(double seconds, bool standing, std::uint64_t state);
     /// Starts afresh, as on a new island; the longest so far is kept.
     void Break() { since.reset(); }
     double Longest() const { return longest; }
+    /// Each stand longer than `kLong`, as its start and length in game seconds, for finding its cause.
+    const std::vector<std::pair<double, double>>& Long() const { return stands; }
+    static constexpr double kLong = 15;
 
 private:
     std::optional<double> since;
     std::uint64_t last = 0;
     double longest = 0;
+    std::vector<std::pair<double, double>> stands;
 };
 
 /// What a player went through on one island.
@@ -59,7 +63,8 @@ public:
     void Sample(double seconds);
 
 private:
-    /// The stock, every site's progress and the objective. Food runs down by itself, so only its rises count.
+    /// The stock, every site's progress, the objective and the raiders' life. Food runs down by itself, so
+    /// only its rises count.
     std::uint64_t State(int food);
 
     std::map<int, IslandFigures>& islands;

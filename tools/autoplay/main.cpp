@@ -65,6 +65,8 @@ int Run(Options& options) {
             stderr, "island {}: {:.1f} min, first chop {}, longest still {:.1f} s, lowest food {}\n", island,
             figures.seconds / 60, figures.firstChop ? fmt::format("{:.1f} s", *figures.firstChop) : "none",
             figures.still.Longest(), figures.lowestFood ? std::to_string(*figures.lowestFood) : "none");
+        for (const auto& [from, seconds] : figures.still.Long())
+            fmt::print(stderr, "  stood {:.1f} s from {:.1f} s\n", seconds, from);
     }
     fmt::print(stderr, "deaths: {}\n", report.deaths);
     const bool fellShort = !until.empty() && !report.finished;

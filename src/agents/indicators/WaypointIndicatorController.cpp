@@ -21,6 +21,7 @@ void WaypointIndicatorController::Describe(engine::Schema<WaypointIndicatorContr
     schema.Required("resourcesThatHaveIndicator", &WaypointIndicatorController::resourcesThatHaveIndicator);
     schema.Required("markerTemplate", &WaypointIndicatorController::markerTemplate);
     schema.Required("resourceIconsRepository", &WaypointIndicatorController::resourceIconsRepository);
+    schema.Field("reach", &WaypointIndicatorController::reach);
 }
 
 void WaypointIndicatorController::Start() {
@@ -48,8 +49,8 @@ void WaypointIndicatorController::OnNext() const {
     const gathering::Character& player = gathering::MainPlayerCharacter::Instance().Character();
     for (const auto& [resource, marker] : indicators) {
         if (!marker) continue;
-        const auto* source = gathering::CollectableInteractableResource::GetClosestByResource(
-            resource->Key(), player.Object().Position());
+        const auto* source = gathering::CollectableInteractableResource::GetNearestWalkableByResource(
+            resource->Key(), player.Object().Position(), reach, false);
         if (source) marker->SetPosition(source->Object().Position());
         marker->SetActive(source && player.HasCollectorFor(*resource));
     }

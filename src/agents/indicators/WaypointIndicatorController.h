@@ -15,8 +15,8 @@ class ResourceIconsRepository;
 
 namespace agents {
 
-/// Keeps a waypoint marker on the nearest source of each listed kind. It shows while the player owns a tool
-/// for that kind and some source of it is not empty.
+/// Keeps a waypoint marker on the source of each listed kind with the shortest walk. It shows while the
+/// player owns a tool for that kind and some source of it is not empty.
 class WaypointIndicatorController final : public engine::Component {
 public:
     static void Describe(engine::Schema<WaypointIndicatorController>& schema);
@@ -35,6 +35,7 @@ private:
     std::vector<engine::Asset<gathering::Resource>> resourcesThatHaveIndicator;
     engine::Asset<engine::Template> markerTemplate;  ///< Its root has a `WaypointMarker`.
     engine::Asset<interface::ResourceIconsRepository> resourceIconsRepository;
+    float reach = 4;  ///< Metres: how near one must come to a source on foot. Fish are caught from the shore.
 
     std::vector<Indicator> indicators;
 };

@@ -31,6 +31,9 @@ void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
     schema.Field("size", &WaypointMarker::size);
     schema.Field("margins", &WaypointMarker::margins);
     schema.Field("wideMargins", &WaypointMarker::wideMargins);
+    schema.Field("coveredTop", &WaypointMarker::coveredTop);
+    schema.Field("wideCoveredTop", &WaypointMarker::wideCoveredTop);
+    schema.Field("seen", &WaypointMarker::seen);
 }
 
 void WaypointMarker::OnEnable() {
@@ -45,11 +48,19 @@ Rect WaypointMarker::Track() const {
     return {safe.position + Vec2(inset.x, inset.y), safe.size - Vec2(inset.x + inset.z, inset.y + inset.w)};
 }
 
+bool WaypointMarker::InSight(Vec3 place) const {
+    const Vec3 drawn = Camera::Main()->WorldToScreen(place);
+    if (drawn.z <= 0 || !Rect{{}, Screen::Size()}.Contains(drawn)) return false;
+    const bool wide = Screen::Size().x > Screen::Size().y;
+    const Rect safe = Screen::SafeArea();
+    const float band = (wide ? wideCoveredTop.value_or(coveredTop) : coveredTop) * Canvas::PixelsPerUnit();
+    return drawn.y < safe.Max().y - band;
+}
+
 std::optional<Vec2> WaypointMarker::ScreenPosition() const {
     const Camera* camera = Camera::Main();
     if (!camera || !IsActiveAndEnabled()) return std::nullopt;
-    const Vec3 seen = camera->WorldToScreen(Object().Position());
-    if (seen.z > 0 && Rect{{}, Screen::Size()}.Contains(seen)) return std::nullopt;
+    if (InSight(seen ? seen->Position() : Object().Position())) return std::nullopt;
 
     // Taken in the camera's own space, the way is also right for a place behind the camera.
     const GameObject& eye = camera->Object();

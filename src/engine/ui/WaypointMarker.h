@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/data/Asset.h"
 #include "engine/scene/Component.h"
@@ -12,7 +13,8 @@ namespace engine {
 class Overlay;
 class Sprite;
 
-/// While its object is off the screen, shows an icon at the edge that points the way. It needs no canvas.
+/// While its object is out of sight, shows an icon at the edge that points the way. It needs no canvas. A
+/// place under the panels along the top of the screen is out of sight too.
 class WaypointMarker final : public Component {
 public:
     static void Describe(Schema<WaypointMarker>& schema);
@@ -32,6 +34,8 @@ private:
     void OnEnable() override;
     /// The part of the screen that the icon's middle keeps to.
     Rect Track() const;
+    /// Whether a point in the world is drawn on the screen and clear of the panels along its top.
+    bool InSight(Vec3 place) const;
 
     Asset<Sprite> sprite;
     std::string caption;
@@ -40,6 +44,12 @@ private:
     Vec4 margins{16, 40, 16, 150};  ///< Left, bottom, right and top, from the safe area.
     /// The same on a screen wider than tall, where the figure in the middle is nearer every edge.
     std::optional<Vec4> wideMargins;
+    /// In canvas units down from the safe area's top: the band that the panels there cover.
+    float coveredTop = 0;
+    std::optional<float> wideCoveredTop;
+    /// The object that must be in sight for the icon to give way, such as an arrow over the place; its own by
+    /// default.
+    Handle<GameObject> seen;
 };
 
 }  // namespace engine

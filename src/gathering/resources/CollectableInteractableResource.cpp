@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "agents/servants/ServantBehaviour.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/reactive/Roster.h"
 #include "engine/scene/GameObject.h"
 #include "gathering/resources/Pieces.h"
@@ -31,6 +32,16 @@ Collectable* Closest(const ResourceKey& key, engine::Vec3 position, Weigh weigh)
         bestScore = score;
     });
     return best;
+}
+
+bool IsWhole(const Collectable& source) {
+    return source.CurrentAmount() >= source.InitialAmount();
+}
+
+float Length(const std::vector<engine::Vec3>& way) {
+    float length = 0;
+    for (std::size_t i = 1; i < way.size(); ++i) length += glm::distance(way[i - 1], way[i]);
+    return length;
 }
 
 }  // namespace
@@ -66,6 +77,14 @@ void CollectableInteractableResource::Describe(engine::Schema<Collectable>& sche
         "GetClosestFullByResource", +[](const Resource& kind, engine::Vec3 position) {
             return GetClosestFullByResource(kind.Key(), position);
         });
+    schema.Method(
+        "GetNearestWalkableByResource", +[](const Resource& kind, engine::Vec3 position, float reach) {
+            return GetNearestWalkableByResource(kind.Key(), position, reach, false);
+        });
+    schema.Method(
+        "GetNearestWalkableFullByResource", +[](const Resource& kind, engine::Vec3 position, float reach) {
+            return GetNearestWalkableByResource(kind.Key(), position, reach, true);
+        });
 }
 
 void CollectableInteractableResource::Awake() {
@@ -93,6 +112,44 @@ Collectable* CollectableInteractableResource::GetClosestFullByResource(const Res
     return Closest(key, position, [](const Collectable& source) {
         return source.CurrentAmount() >= source.InitialAmount() ? 1 : 0;
     });
+}
+
+Collectable* CollectableInteractableResource::GetNearestWalkableByResource(const ResourceKey& key,
+                                                                           engine::Vec3 position, float reach,
+                                                                           bool full) {
+    const auto straight = [&] {
+        return full ? GetClosestFullByResource(key, position) : GetClosestByResource(key, position);
+    };
+    const engine::NavigationSurface* surface = engine::NavigationSurface::Find();
+    if (!surface || !surface->NearestPoint(position)) return straight();
+    // A walk is never shorter than the straight line, so the candidates go nearest first and the search stops
+    // at the first one that lies farther off than the best walk so far.
+    std::vector<std::pair<float, Collectable*>> candidates;
+    ResourcesOnMap::ForEach([&](Collectable& source) {
+        if (source.CurrentAmount() <= 0 || !source.SameWithResource(key) || (full && !IsWhole(source)))
+            return;
+        candidates.emplace_back(
+            glm::distance(engine::Flat(position), engine::Flat(source.Object().Position())), &source);
+    });
+    std::ranges::stable_sort(candidates, {}, &std::pair<float, Collectable*>::first);
+
+    Collectable* best = nullptr;
+    float bestWalk = std::numeric_limits<float>::infinity();
+    for (const auto& [distance, source] : candidates) {
+        if (distance >= bestWalk) break;
+        const engine::Vec3 place = engine::Flat(source->Object().Position());
+        // Across water or a closed barrier, the nearest point on this side is farther than an arm and a tool.
+        const std::optional<engine::Vec3> stand = surface->NearestReachablePoint(position, place);
+        if (!stand || glm::distance(engine::Flat(*stand), place) > reach) continue;
+        const std::vector<engine::Vec3> way = surface->FindPath(position, *stand);
+        // A way too long for one search ends on the road: the rest counts as straight.
+        const float walk = Length(way) + (way.empty() ? 0 : glm::distance(way.back(), engine::Flat(*stand)));
+        if (walk < bestWalk) {
+            best = source;
+            bestWalk = walk;
+        }
+    }
+    return best ? best : straight();
 }
 
 Collectable* CollectableInteractableResource::GetClosestByResource(const ResourceKey& key,

@@ -38,6 +38,12 @@ public:
     /// The nearest that is whole again, or null: what a newcomer is best sent to.
     static CollectableInteractableResource* GetClosestFullByResource(const ResourceKey& key,
                                                                      engine::Vec3 position);
+    /// The one with the shortest walk from `position` among those with anything left (`full`: whole again)
+    /// that one can come within `reach` metres of on foot. While there is none, or no walkable surface, the
+    /// nearest in a straight line, which at least shows where more lies.
+    static CollectableInteractableResource* GetNearestWalkableByResource(const ResourceKey& key,
+                                                                         engine::Vec3 position, float reach,
+                                                                         bool full);
     /// The best one that a tool of `level` can work, or null. Other servants make a source count as farther.
     static CollectableInteractableResource* GetClosestByResource(const ResourceKey& key,
                                                                  engine::Vec3 position,

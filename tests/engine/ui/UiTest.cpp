@@ -276,5 +276,42 @@ TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
     EXPECT_NEAR(texts[0].rect.Center().y, Get<WaypointMarker>("Mark").ScreenPosition()->y, 2);
 }
 
+TEST_F(UiTest, WaypointMarkerShowsWhileWhatMustBeSeenIsUnderThePanelsAtTheTop) {
+    AddCamera();
+    // The goal on the ground, and an arrow two metres over it that must be seen for the icon to give way.
+    Add(R"({ "name": "Goal", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "coveredTop": 120,
+             "seen": "Tip" }], "children": [{ "name": "Tip", "position": [0, 2, 0] }] })");
+    // Moves the goal along the middle column until the tip is drawn at that height.
+    const auto tipAt = [](float pixel) {
+        Vec3 place;
+        const auto drawnAt = [&] { return Camera::Main()->WorldToScreen(place + Vec3(0, 2, 0)).y; };
+        while (drawnAt() < pixel) place.z += 0.02f;
+        while (drawnAt() > pixel) place.z -= 0.02f;
+        Find("Goal").SetPosition(place);
+        return Get<WaypointMarker>("Goal").ScreenPosition();
+    };
+    const float ppu = Canvas::PixelsPerUnit();
+    const struct {
+        float pixel;
+        bool shown;
+        const char* where;
+    } cases[] = {{480, false, "in the middle"},
+                 {960 - 140 * ppu, false, "just below the panels"},
+                 {960 - 100 * ppu, true, "under the panels, though on the screen"},
+                 {955, true, "at the very top"},
+                 {1000, true, "above the screen"}};
+    for (const auto& [pixel, shown, where] : cases) {
+        const std::optional<Vec2> icon = tipAt(pixel);
+        EXPECT_EQ(icon.has_value(), shown) << where;
+        if (icon) {
+            EXPECT_GT(icon->y, 480) << where << ": it points up";
+        }
+    }
+
+    // Without a tip of its own it goes by its own place, which lies lower on the screen than the tip.
+    Find("Goal/Tip").DestroyNow();
+    EXPECT_FALSE(tipAt(960 - 100 * ppu).has_value());
+}
+
 }  // namespace
 }  // namespace engine
