@@ -240,4 +240,18 @@ TEST_F(IslandLayoutTest, GuidanceLeadsToASourceOneCanWalkToNow) {
     EXPECT_TRUE(walkable(*source, false)) << source->Object().Name();
 }
 
+TEST_F(IslandLayoutTest, TheFishForTheGreatShipAreAShortWalkFromTheShipyard) {
+    Land(3);
+    staging::Build("Bridge2");
+    RunFor(1);
+    // Every two minutes or so the larder sends the player to the berries: the walk for fish must fit between.
+    const engine::Vec3 yard = engine::Flat(Find("Ship").Position()) - engine::Vec3(0, 0, 6);
+    autoplay::Figure().SetPosition(yard);
+    const auto* fish =
+        CollectableInteractableResource::GetNearestWalkableByResource(gathering::ResourceKey("Fish"), yard, 4, false);
+    ASSERT_TRUE(fish);
+    const auto way = engine::NavigationSurface::Find()->FindPath(yard, engine::Flat(fish->Object().Position()));
+    EXPECT_LT(autoplay::Length(way), 40) << fish->Object().Position().x << ", " << fish->Object().Position().z;
+}
+
 }  // namespace
