@@ -187,9 +187,10 @@ TEST_F(IslandLayoutTest, GuidanceLeadsToASourceOneCanWalkToNow) {
         const auto stand = surface.NearestReachablePoint(autoplay::Figure().Position(), place);
         return stand && glm::distance(engine::Flat(*stand), place) <= 4;
     };
-    // Every few metres of the ground that one can walk to from the landing, before any bridge is built: where the
-    // nearest source in a straight line lies across water, the one chosen lies on this side, if any does.
-    for (const auto& [kind, fromShore] : {std::pair{"Stone", false}, {"Wood", false}, {"Food", false}, {"Fish", true}}) {
+    // Every few metres of the ground that one can walk to from the landing, before any bridge is built: where
+    // the nearest source in a straight line lies across water, the one chosen lies on this side, if any does.
+    for (const auto& [kind, fromShore] :
+         {std::pair{"Stone", false}, {"Wood", false}, {"Food", false}, {"Fish", true}}) {
         SCOPED_TRACE(kind);
         const gathering::ResourceKey key(kind);
         int acrossWater = 0;
@@ -214,7 +215,8 @@ TEST_F(IslandLayoutTest, GuidanceLeadsToASourceOneCanWalkToNow) {
                 }
                 if (++acrossWater == 1 && std::string_view(kind) == "Stone") firstCut = *ground;
                 ASSERT_TRUE(chosen) << x << ", " << z;
-                EXPECT_TRUE(walkable(*chosen, fromShore)) << x << ", " << z << " leads to " << chosen->Object().Name();
+                EXPECT_TRUE(walkable(*chosen, fromShore))
+                    << x << ", " << z << " leads to " << chosen->Object().Name();
             }
         }
         if (std::string_view(kind) == "Stone") {
@@ -234,7 +236,8 @@ TEST_F(IslandLayoutTest, GuidanceLeadsToASourceOneCanWalkToNow) {
         line = ObjectiveWith("Stone", 0);
     }
     ASSERT_THAT(line, testing::StartsWith("Mine stone for the"));
-    const auto* target = framework::TempVars::Instance().GetVariableValue<engine::Tracked*>("ObjectiveTarget");
+    const auto* target =
+        framework::TempVars::Instance().GetVariableValue<engine::Tracked*>("ObjectiveTarget");
     const auto* source = dynamic_cast<const CollectableInteractableResource*>(target);
     ASSERT_TRUE(source) << line;
     EXPECT_TRUE(walkable(*source, false)) << source->Object().Name();
@@ -247,11 +250,13 @@ TEST_F(IslandLayoutTest, TheFishForTheGreatShipAreAShortWalkFromTheShipyard) {
     // Every two minutes or so the larder sends the player to the berries: the walk for fish must fit between.
     const engine::Vec3 yard = engine::Flat(Find("Ship").Position()) - engine::Vec3(0, 0, 6);
     autoplay::Figure().SetPosition(yard);
-    const auto* fish =
-        CollectableInteractableResource::GetNearestWalkableByResource(gathering::ResourceKey("Fish"), yard, 4, false);
+    const auto* fish = CollectableInteractableResource::GetNearestWalkableByResource(
+        gathering::ResourceKey("Fish"), yard, 4, false);
     ASSERT_TRUE(fish);
-    const auto way = engine::NavigationSurface::Find()->FindPath(yard, engine::Flat(fish->Object().Position()));
-    EXPECT_LT(autoplay::Length(way), 40) << fish->Object().Position().x << ", " << fish->Object().Position().z;
+    const auto way =
+        engine::NavigationSurface::Find()->FindPath(yard, engine::Flat(fish->Object().Position()));
+    EXPECT_LT(autoplay::Length(way), 40)
+        << fish->Object().Position().x << ", " << fish->Object().Position().z;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ class ResourceIconsRepository;
 
 namespace agents {
 
-/// Keeps a waypoint marker on the source of each listed kind with the shortest walk. It shows while the player owns a tool
-/// for that kind and some source of it is not empty.
+/// Keeps a waypoint marker on the source of each listed kind with the shortest walk. It shows while the
+/// player owns a tool for that kind and some source of it is not empty.
 class WaypointIndicatorController final : public engine::Component {
 public:
     static void Describe(engine::Schema<WaypointIndicatorController>& schema);

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/data/Asset.h"
 #include "engine/scene/Component.h"
 
@@ -13,8 +13,8 @@ namespace engine {
 class Overlay;
 class Sprite;
 
-/// While its object is out of sight, shows an icon at the edge that points the way. It needs no canvas. A place under
-/// the panels along the top of the screen is out of sight too.
+/// While its object is out of sight, shows an icon at the edge that points the way. It needs no canvas. A
+/// place under the panels along the top of the screen is out of sight too.
 class WaypointMarker final : public Component {
 public:
     static void Describe(Schema<WaypointMarker>& schema);
@@ -47,7 +47,8 @@ private:
     /// In canvas units down from the safe area's top: the band that the panels there cover.
     float coveredTop = 0;
     std::optional<float> wideCoveredTop;
-    /// The object that must be in sight for the icon to give way, such as an arrow over the place; its own by default.
+    /// The object that must be in sight for the icon to give way, such as an arrow over the place; its own by
+    /// default.
     Handle<GameObject> seen;
 };
 

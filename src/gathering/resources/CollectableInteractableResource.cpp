@@ -126,9 +126,10 @@ Collectable* CollectableInteractableResource::GetNearestWalkableByResource(const
     // at the first one that lies farther off than the best walk so far.
     std::vector<std::pair<float, Collectable*>> candidates;
     ResourcesOnMap::ForEach([&](Collectable& source) {
-        if (source.CurrentAmount() <= 0 || !source.SameWithResource(key) || (full && !IsWhole(source))) return;
-        candidates.emplace_back(glm::distance(engine::Flat(position), engine::Flat(source.Object().Position())),
-                                &source);
+        if (source.CurrentAmount() <= 0 || !source.SameWithResource(key) || (full && !IsWhole(source)))
+            return;
+        candidates.emplace_back(
+            glm::distance(engine::Flat(position), engine::Flat(source.Object().Position())), &source);
     });
     std::ranges::stable_sort(candidates, {}, &std::pair<float, Collectable*>::first);
 

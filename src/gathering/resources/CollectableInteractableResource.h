@@ -38,9 +38,9 @@ public:
     /// The nearest that is whole again, or null: what a newcomer is best sent to.
     static CollectableInteractableResource* GetClosestFullByResource(const ResourceKey& key,
                                                                      engine::Vec3 position);
-    /// The one with the shortest walk from `position` among those with anything left (`full`: whole again) that
-    /// one can come within `reach` metres of on foot. While there is none, or no walkable surface, the nearest in a
-    /// straight line, which at least shows where more lies.
+    /// The one with the shortest walk from `position` among those with anything left (`full`: whole again)
+    /// that one can come within `reach` metres of on foot. While there is none, or no walkable surface, the
+    /// nearest in a straight line, which at least shows where more lies.
     static CollectableInteractableResource* GetNearestWalkableByResource(const ResourceKey& key,
                                                                          engine::Vec3 position, float reach,
                                                                          bool full);
