@@ -696,12 +696,13 @@ TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
         Inspect("Hud", fmt::format("goal-{}-{}-m-off", ahead.x, ahead.z));
     }
 
-    // The price that the arrow points down at stays whole, at every bob.
+    // The price that the arrow points down at stays whole, at every bob. The figure leaves the last spot,
+    // beside a tree, before it takes an axe.
+    Figure().SetPosition(Flat(Find("CampFire1").Position()) - kForward * 4.0f);
     for (const char* kind : {"Wood", "Stone", "Blood", "Meat"}) GiveTool(kind);
     HoldPlenty();
     RunFor(1);
     ASSERT_EQ(Text("News/Objective/Text"), "Build the camp fire");
-    Figure().SetPosition(Flat(Find("CampFire1").Position()) - kForward * 4.0f);
     const std::string cost =
         std::to_string(Get<Building>("CampFire1").Requirements().front()->CurrentAmount());
     for (float waited = 0; waited < 1; waited += 0.1f) {

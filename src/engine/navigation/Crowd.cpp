@@ -246,9 +246,15 @@ void Crowd::Update() {
         Renew(needed);
     }
     for (float& left : makingWay) left = std::max(left - seconds, 0.0f);
-    grid->Sort(*detour, radii, slipping);
+    // Sorted when first asked for: most frames nobody looks before Detour's update.
+    sortDue = true;
     const bool rebuiltNow = std::exchange(rebuilt, false);
-    for (NavigationAgent* agent : agents) agent->Prepare(*this, mesh, rebuiltNow);
+    // Those yet to have an errand, gathered while their records are at hand.
+    fresh.clear();
+    for (NavigationAgent* agent : agents) {
+        agent->Prepare(*this, mesh, rebuiltNow);
+        if (agent->fresh && agent->slot >= 0) fresh.push_back(agent);
+    }
     HoldFigures(mesh, rebuiltNow, seconds);
     detour->update(seconds, nullptr);
     PartStanding();
@@ -259,8 +265,7 @@ void Crowd::Update() {
 void Crowd::PartStanding() {
     // Agents put down inside others step apart before their first errand. Those that arrive make sure of
     // their room, walkers are kept apart, and a figure steps aside when it stops.
-    for (NavigationAgent* agent : agents) {
-        if (agent->slot < 0 || !agent->fresh) continue;
+    for (NavigationAgent* agent : fresh) {
         dtCrowdAgent& member = *detour->getEditableAgent(agent->slot);
         Vec3 push;
         for (NavigationAgent* other : agents) {
@@ -292,6 +297,7 @@ void Crowd::KeepApart() {
     // unless someone in the cells round the walker has strayed further.
     constexpr float kSlack = 0.1f;
     grid->Sort(*detour, radii, slipping);
+    sortDue = false;
     std::vector<Grid::Entry>& entries = grid->entries;
     grid->movedAt.assign(grid->starts.size() - 1, 1);
     grid->seenAt.assign(entries.size(), 0);
@@ -370,6 +376,8 @@ void Crowd::KeepApart() {
 
 const std::vector<int>& Crowd::Near(Vec3 point) const {
     near.clear();
+    if (!detour) return near;
+    if (std::exchange(sortDue, false)) grid->Sort(*detour, radii, slipping);
     grid->Any(point.x, point.z, Grid::kNearReach, [&](int i) {
         near.push_back(grid->entries[i].slot);
         return false;
@@ -425,15 +433,14 @@ Vec3 Crowd::Settle(const NavigationMesh& mesh, GameObject& figure, float radius)
 }
 
 void Crowd::HoldFigures(const NavigationMesh& mesh, bool rebuiltNow, float seconds) {
-    std::vector<const GameObject*> held;
+    held.clear();
     for (NavigationObstacle* obstacle : Roster<NavigationObstacle>::Members()) {
         // One for each figure.
         if ((obstacle->agent && obstacle->agent->IsActiveAndEnabled()) ||
-            std::ranges::find(held, &obstacle->Object()) != held.end()) {
+            !held.insert(&obstacle->Object()).second) {
             Leave(*obstacle);
             continue;
         }
-        held.push_back(&obstacle->Object());
         Vec3 at = Flat(obstacle->Object().Position());
         if (obstacle->slot < 0) {
             if (obstacle->agent) at = Settle(mesh, obstacle->Object(), obstacle->radius);

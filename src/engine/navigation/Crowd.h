@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -52,8 +53,8 @@ public:
     /// One that slips walks through those who walk against it, and they keep clear of it.
     void Slip(int slot, bool slips) { slipping[slot] = slips; }
     bool Slips(int slot) const { return slipping[slot]; }
-    /// The slots of those within a metre and a half or so of the point, where they were when last sorted
-    /// this frame. Valid until the next call.
+    /// The slots of those within a metre and a half or so of the point, where they were when first asked
+    /// for this frame, or after Detour's update. Valid until the next call.
     const std::vector<int>& Near(Vec3 point) const;
     /// The radius that it was given, in metres, whatever it keeps at the moment.
     float RadiusOf(int slot) const { return radii[slot]; }
@@ -75,6 +76,7 @@ private:
     NavigationSurface* surface = nullptr;
     bool rebuilt = false;
     std::vector<NavigationAgent*> agents;
+    std::vector<NavigationAgent*> fresh;  ///< Of this frame: placed, and with no errand yet.
     std::unique_ptr<dtCrowd> detour;
     int capacity = 0;
     std::vector<float> makingWay;  ///< Seconds left, by slot.
@@ -82,6 +84,8 @@ private:
     std::vector<float> radii;      ///< By slot.
     std::unique_ptr<Grid> grid;
     mutable std::vector<int> near;
+    mutable bool sortDue = true;                 ///< The grid is to be sorted before it is next asked.
+    std::unordered_set<const GameObject*> held;  ///< The figures held this frame.
 };
 
 }  // namespace engine

@@ -231,8 +231,9 @@ void NavigationAgent::Follow(Crowd& crowd, float seconds) {
     if (member.state != DT_CROWDAGENT_STATE_WALKING && !slipping) return;
     velocity = Flat(Vec3(member.vel[0], member.vel[1], member.vel[2]));
     const Vec3 position = Position(member);
-    if (position != shown) Show(position);
+    // Turned first, so that the move tells the object and its limbs of both at once.
     Turn(seconds);
+    if (position != shown) Show(position);
 
     const float left = glm::distance(position, goal);
     const float near = std::max(stoppingDistance, kShortestStop);

@@ -11,6 +11,7 @@
 #include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/influence/NullInfluencer.h"
+#include "gathering/resources/CollectableInteractableResource.h"
 
 namespace gathering::nodes {
 
@@ -66,13 +67,14 @@ struct GetProperInfluencer final : engine::Node {
     }
 
     void In() {
+        const Handle<IInteractable> worked = interactable;
         influencer = NullInfluencer::Instance();
         interactable = NullInteractable::Instance();
-        if (!Search()) notFound();
+        if (!Search(worked.Get())) notFound();
     }
 
-    bool Search() {
-        const std::vector<Handle<IInteractable>> candidates = Candidates();
+    bool Search(const IInteractable* worked) {
+        const std::vector<Handle<IInteractable>> candidates = Candidates(worked);
         if (candidates.empty()) return false;
         for (const auto& each : sortedInfluencers.Get()) {
             for (const auto& candidate : candidates) {
@@ -82,18 +84,41 @@ struct GetProperInfluencer final : engine::Node {
         return false;
     }
 
-    std::vector<Handle<IInteractable>> Candidates() const {
-        std::vector<Handle<IInteractable>> candidates;
+    /// Of equal priority, what the figure kept working comes first, then what it stands at and faces.
+    std::vector<Handle<IInteractable>> Candidates(const IInteractable* worked) const {
+        std::vector<std::pair<IInteractable*, float>> found;
         for (const auto& sensor : sensors.Get()) {
             if (!sensor) continue;
-            // Nearest first, so that among equals the figure works what it stands by, not what it met first.
-            for (const GameObject* object : sensor->DetectedByDistance()) {
+            for (const GameObject* object : sensor->Detected()) {
                 for (IInteractable* each : object->GetComponentsInParents<IInteractable>()) {
-                    if (each->InteractionEnabled()) InsertByPriority(candidates, each);
+                    if (each->InteractionEnabled())
+                        found.emplace_back(each, each == worked ? -1 : Remoteness(*each, *object));
                 }
             }
         }
+        std::ranges::stable_sort(found, [](const auto& a, const auto& b) {
+            if (a.first->Priority() != b.first->Priority()) return a.first->Priority() < b.first->Priority();
+            return a.second < b.second;
+        });
+        std::vector<Handle<IInteractable>> candidates;
+        candidates.reserve(found.size());
+        for (const auto& [each, remoteness] : found) candidates.emplace_back(each);
         return candidates;
+    }
+
+    /// Metres to the thing's foot, as far again to one at the figure's side and thrice behind it, and twice
+    /// that for a source that is no longer whole: a stump or a tree begun is worked after a whole one beside
+    /// it.
+    float Remoteness(const IInteractable& target, const GameObject& detected) const {
+        const GameObject& figure = Agent();
+        const auto* part = dynamic_cast<const engine::Component*>(&target);
+        const GameObject& thing = part ? part->Object() : detected;
+        const engine::Vec3 way = engine::Flat(thing.Position() - figure.Position());
+        const float facing =
+            glm::dot(engine::Normalized(way), engine::Normalized(engine::Flat(figure.Forward())));
+        const auto* source = dynamic_cast<const CollectableInteractableResource*>(&target);
+        const bool worn = source && source->CurrentAmount() < source->InitialAmount();
+        return glm::length(way) * (2 - facing) * (worn ? 2.0f : 1.0f);
     }
 
     bool Try(IInfluencer& actor, IInteractable& target) {

@@ -5,17 +5,22 @@
 
 namespace gathering {
 
-/// Keeps its object at its parent's position plus `offset` in the world's axes, whatever the parent's turn.
-/// The camera looks north from above, so a tall crown is seen behind the foot of its tree: the volume in
-/// which the tree is worked moves that way too, as far as the picture does.
+/// Keeps its object at its parent's position plus `offset` in the world's axes, whatever the parent's turn,
+/// also after the parent moves. The camera looks north from above, so a tall crown is seen behind the foot of
+/// its tree: the volume in which the tree is worked moves that way too, as far as the picture does. A round
+/// thing looks the same however it is turned, so its volume may keep `square` to the world, and with it the
+/// picture's width.
 class ReachOffset final : public engine::Component {
 public:
     static void Describe(engine::Schema<ReachOffset>& schema);
 
 private:
     void OnEnable() override;
+    void Place();
 
     engine::Vec3 offset{0};  ///< Metres.
+    bool square = false;
+    bool pending = false;  ///< A move of the parent waits for the next frame.
 };
 
 }  // namespace gathering

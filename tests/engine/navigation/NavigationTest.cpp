@@ -80,6 +80,21 @@ TEST_F(NavigationTest, AnAgentWalksAroundAWallAtItsSpeedAndStops) {
     EXPECT_EQ(agent.Velocity(), Vec3());
 }
 
+TEST_F(NavigationTest, AWalkerTellsOfItsMoveOnceAFrameWhileItTurnsAndOnceItFacesItsWay) {
+    NavigationAgent& agent = AddAgent({-5, 0, 0}, {5, 0, 0});
+    Step();
+    int moves = 0;
+    agent.Object().ObserveMoved().Subscribe(Lifespan::OfRuntime(), [&] { ++moves; });
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec3 before = agent.Object().Position();
+        moves = 0;
+        Step();
+        ASSERT_EQ(moves, 1) << "frame " << frame;
+        ASSERT_NE(agent.Object().Position(), before);
+    }
+    EXPECT_GT(glm::dot(agent.Object().Forward(), kRight), 0.999);
+}
+
 TEST_F(NavigationTest, DisablingDropsTheErrandButBeingPutElsewhereDoesNot) {
     NavigationAgent& agent = AddAgent({}, {10, 0, 0});
     RunFor(1);
