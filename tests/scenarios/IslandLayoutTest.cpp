@@ -162,7 +162,9 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     EXPECT_EQ(ObjectiveWith("Food", 80),
               "Sell wood at the wood market: the servant costs coins > WoodMarket");
     EXPECT_EQ(ObjectiveWith("Food", 40), "Food is running low: pick berries > Bush");
-    EXPECT_EQ(ObjectiveWith("Food", 200), "Food is running low: pick berries > Bush");
+    EXPECT_EQ(ObjectiveWith("Food", 200), "Fill the larder: pick berries > Bush")
+        << "past the low mark, no longer low";
+    EXPECT_EQ(ObjectiveWith("Food", 20), "Food is running low: pick berries > Bush");
     ObjectiveWith("Food", 500);
     EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
     ObjectiveWith("Food", 500);
