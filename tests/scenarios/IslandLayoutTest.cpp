@@ -261,4 +261,26 @@ TEST_F(IslandLayoutTest, TheFishForTheGreatShipAreAShortWalkFromTheShipyard) {
         << fish->Object().Position().x << ", " << fish->Object().Position().z;
 }
 
+TEST_P(EachIslandTest, NoToolLiesWhereTheArrowOverAnotherIsSeen) {
+    Land(GetParam());
+    // The camera looks north from above, so an arrow hovering over a tool is drawn over what lies a few
+    // metres north of it.
+    const auto tools = Scenes::FindAll<gathering::CollectableTool>();
+    for (const auto* near : tools) {
+        for (const auto* far : tools) {
+            const engine::Vec3 apart = far->Object().Position() - near->Object().Position();
+            EXPECT_FALSE(std::abs(apart.x) < 2 && apart.z > 0 && apart.z < 7)
+                << far->Object().Name() << " beyond " << near->Object().Name();
+        }
+    }
+}
+
+TEST_F(IslandLayoutTest, OnTheFirstIslandTheFoodLineGivesWayAfterAShortVisit) {
+    Land(1);
+    TakeTools();
+    EXPECT_THAT(ObjectiveWith("Food", 40), testing::StartsWith("Food is running low"));
+    // A few handfuls later the objectives of the island show again.
+    EXPECT_THAT(ObjectiveWith("Food", 250), testing::Not(testing::HasSubstr("berries")));
+}
+
 }  // namespace
