@@ -162,7 +162,9 @@ TEST_F(IslandLayoutTest, TheObjectiveLeadsToWhatIsLacking) {
     EXPECT_EQ(ObjectiveWith("Food", 80),
               "Sell wood at the wood market: the servant costs coins > WoodMarket");
     EXPECT_EQ(ObjectiveWith("Food", 40), "Food is running low: pick berries > Bush");
-    EXPECT_EQ(ObjectiveWith("Food", 200), "Food is running low: pick berries > Bush");
+    EXPECT_EQ(ObjectiveWith("Food", 200), "Fill the larder: pick berries > Bush")
+        << "past the low mark, no longer low";
+    EXPECT_EQ(ObjectiveWith("Food", 20), "Food is running low: pick berries > Bush");
     ObjectiveWith("Food", 500);
     EXPECT_EQ(ObjectiveWith("Food", 0), "Food has run out: pick berries > Bush");
     ObjectiveWith("Food", 500);
@@ -241,6 +243,44 @@ TEST_F(IslandLayoutTest, GuidanceLeadsToASourceOneCanWalkToNow) {
     const auto* source = dynamic_cast<const CollectableInteractableResource*>(target);
     ASSERT_TRUE(source) << line;
     EXPECT_TRUE(walkable(*source, false)) << source->Object().Name();
+}
+
+TEST_F(IslandLayoutTest, TheFishForTheGreatShipAreAShortWalkFromTheShipyard) {
+    Land(3);
+    staging::Build("Bridge2");
+    RunFor(1);
+    // Every two minutes or so the larder sends the player to the berries: the walk for fish must fit between.
+    const engine::Vec3 yard = engine::Flat(Find("Ship").Position()) - engine::Vec3(0, 0, 6);
+    autoplay::Figure().SetPosition(yard);
+    const auto* fish = CollectableInteractableResource::GetNearestWalkableByResource(
+        gathering::ResourceKey("Fish"), yard, 4, false);
+    ASSERT_TRUE(fish);
+    const auto way =
+        engine::NavigationSurface::Find()->FindPath(yard, engine::Flat(fish->Object().Position()));
+    EXPECT_LT(autoplay::Length(way), 40)
+        << fish->Object().Position().x << ", " << fish->Object().Position().z;
+}
+
+TEST_P(EachIslandTest, NoToolLiesWhereTheArrowOverAnotherIsSeen) {
+    Land(GetParam());
+    // The camera looks north from above, so an arrow hovering over a tool is drawn over what lies a few
+    // metres north of it.
+    const auto tools = Scenes::FindAll<gathering::CollectableTool>();
+    for (const auto* near : tools) {
+        for (const auto* far : tools) {
+            const engine::Vec3 apart = far->Object().Position() - near->Object().Position();
+            EXPECT_FALSE(std::abs(apart.x) < 2 && apart.z > 0 && apart.z < 7)
+                << far->Object().Name() << " beyond " << near->Object().Name();
+        }
+    }
+}
+
+TEST_F(IslandLayoutTest, OnTheFirstIslandTheFoodLineGivesWayAfterAShortVisit) {
+    Land(1);
+    TakeTools();
+    EXPECT_THAT(ObjectiveWith("Food", 40), testing::StartsWith("Food is running low"));
+    // A few handfuls later the objectives of the island show again.
+    EXPECT_THAT(ObjectiveWith("Food", 250), testing::Not(testing::HasSubstr("berries")));
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ Collectable* CollectableInteractableResource::GetNearestWalkableByResource(const
     };
     const engine::NavigationSurface* surface = engine::NavigationSurface::Find();
     if (!surface || !surface->NearestPoint(position)) return straight();
-    // A walk is never shorter than the straight line, so the candidates go nearest first and the search stops
-    // at the first one that lies farther off than the best walk so far.
+    // A walk is never shorter than the straight line less the reach, so the candidates go nearest first and
+    // the search stops at the first one that lies that much farther off than the best walk so far.
     std::vector<std::pair<float, Collectable*>> candidates;
     ResourcesOnMap::ForEach([&](Collectable& source) {
         if (source.CurrentAmount() <= 0 || !source.SameWithResource(key) || (full && !IsWhole(source)))
@@ -136,7 +136,7 @@ Collectable* CollectableInteractableResource::GetNearestWalkableByResource(const
     Collectable* best = nullptr;
     float bestWalk = std::numeric_limits<float>::infinity();
     for (const auto& [distance, source] : candidates) {
-        if (distance >= bestWalk) break;
+        if (distance - reach >= bestWalk) break;
         const engine::Vec3 place = engine::Flat(source->Object().Position());
         // Across water or a closed barrier, the nearest point on this side is farther than an arm and a tool.
         const std::optional<engine::Vec3> stand = surface->NearestReachablePoint(position, place);
