@@ -36,6 +36,12 @@ struct NewcomerTest : GameTest {
         EXPECT_EQ(report.faults, 0);
         return done();
     }
+
+    /// Whether the tool that gathers `kind` has been upgraded at least once.
+    static bool Upgraded(const char* kind) {
+        const gathering::Tool* tool = autoplay::OwnedTool(kind);
+        return tool && tool->CurrentLevel() >= 1;
+    }
 };
 
 TEST_F(NewcomerTest, ReadsTheCountersTheLineAndTheThingsOnScreen) {
@@ -86,11 +92,7 @@ TEST_F(NewcomerTest, KeepsTheStarsWayWhenTheGoalComesOnScreenUnderTheTopBar) {
     staging::GiveTool("Wood");
     staging::Hold("Coin", 200);
     staging::Hold("Food", 200);
-    const auto upgraded = [] {
-        const gathering::Tool* axe = autoplay::OwnedTool("Wood");
-        return axe && axe->CurrentLevel() >= 1;
-    };
-    EXPECT_TRUE(PlayUntil(upgraded, 1.5));
+    EXPECT_TRUE(PlayUntil([] { return Upgraded("Wood"); }, 1.5));
 }
 
 TEST_F(NewcomerTest, SellsOnlyAtTheMarketThatTheLineNames) {
@@ -111,11 +113,7 @@ TEST_F(NewcomerTest, UpgradesTheToolThatTheLineNamesAndNotTheMarketItStandsAt) {
     Stage({"StoneMarket", "Blacksmith"}, "Upgrade the hammer at the forge", "Blacksmith", {4.9f, 0, -4.4f});
     for (const char* kind : {"Wood", "Stone", "Coin"}) staging::Hold(kind, 300);
     staging::Hold("Food", 300);
-    const auto upgraded = [] {
-        const gathering::Tool* hammer = autoplay::OwnedTool("Construction");
-        return hammer && hammer->CurrentLevel() >= 1;
-    };
-    EXPECT_TRUE(PlayUntil(upgraded, 1.5));
+    EXPECT_TRUE(PlayUntil([] { return Upgraded("Construction"); }, 1.5));
     EXPECT_EQ(Get<buildings::UpgradeBuilding>("StoneMarket").CurrentLevel(), 0);
 }
 
@@ -151,11 +149,7 @@ TEST_F(NewcomerTest, GoesThroughAGateWhenAWallBarsTheWay) {
     staging::GiveTool("Wood");
     staging::Hold("Coin", 200);
     staging::Hold("Food", 200);
-    const auto upgraded = [] {
-        const gathering::Tool* axe = autoplay::OwnedTool("Wood");
-        return axe && axe->CurrentLevel() >= 1;
-    };
-    EXPECT_TRUE(PlayUntil(upgraded, 2));
+    EXPECT_TRUE(PlayUntil([] { return Upgraded("Wood"); }, 2));
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ struct ReachTest : GameTest {
         PlaceFigure(at);
         autoplay::Figure().Face({0, 0, 1});
     }
+    /// Whether the figure, standing at `at` with wood in hand, pays some into a site within 1.5 s.
+    bool BuildsFrom(Vec3 at) {
+        Hold("Wood", 100);
+        Stand(at);
+        return RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f);
+    }
     /// Whether the figure works `source` within `seconds`.
     bool Works(const CollectableInteractableResource& source, float seconds = 3) {
         const int before = source.CurrentAmount();
@@ -129,18 +135,14 @@ TEST_F(ReachTest, TheFigureWorksWhatItsPictureMeetsAndNothingAcrossAGap) {
 TEST_F(ReachTest, ASiteIsBuiltByTheFigureWhoseHeadMeetsItsFront) {
     Launch();
     Build("CampFire1");
-    Hold("Wood", 100);
     // The ghost of the tent stands 1.5 m in front of the site's middle.
-    Stand(Find("Tent").Position() + Vec3(0, 0, -3.6f));
-    EXPECT_TRUE(RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f));
+    EXPECT_TRUE(BuildsFrom(Find("Tent").Position() + Vec3(0, 0, -3.6f)));
 }
 
 TEST_F(ReachTest, ALaterIslandsFireIsBuiltFromWhereTheFiguresHeadMeetsItsStones) {
     BeginOnIsland(3);
     Launch();
-    Hold("Wood", 100);
-    Stand(Find("CampFire1").Position() + Vec3(0, 0, -2.4f));
-    EXPECT_TRUE(RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f));
+    EXPECT_TRUE(BuildsFrom(Find("CampFire1").Position() + Vec3(0, 0, -2.4f)));
 }
 
 TEST_F(ReachTest, ABuildingOpensItsPanelToTheFigureAgainstItsFront) {

@@ -332,9 +332,7 @@ bool Newcomer::TakeFromStore(std::string_view goods) {
         }
         const Picture* seen = Find(aim);
         if (!seen || ++silent > kFewSteps) break;
-        hands.Push(seen->foot - FeetOf(sight));
-        for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
-        hands.LetGo();
+        StepToward(*seen);
     }
     if (aim.place) Shun(*aim.place, kShunned);
     return true;
@@ -367,9 +365,7 @@ bool Newcomer::UseBuilding(std::string_view verb) {
         }
         const Picture* seen = Find(aim);
         if (!seen) break;
-        hands.Push(seen->foot - FeetOf(sight));
-        for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
-        hands.LetGo();
+        StepToward(*seen);
     }
     if (aim.place) Shun(*aim.place, kShunned);
     return true;
@@ -740,9 +736,7 @@ bool Newcomer::WorkAt(Aim& aim, int patience) {
         const Picture* thing = Find(aim);
         if (!thing) return true;
         ++steps;
-        hands.Push(thing->foot - FeetOf(sight));
-        for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
-        hands.LetGo();
+        StepToward(*thing);
     }
     return false;
 }
@@ -818,6 +812,12 @@ bool Newcomer::Tap(std::string_view words) {
         return true;
     }
     return false;
+}
+
+void Newcomer::StepToward(const Picture& thing) {
+    hands.Push(thing.foot - FeetOf(sight));
+    for (const double stop = Clock::RealTime() + kStep; Clock::RealTime() < stop;) Frame();
+    hands.LetGo();
 }
 
 void Newcomer::Pause(float seconds) {

@@ -86,6 +86,8 @@ private:
     bool PanelSells(const std::string& goods) const;
     bool Tap(std::string_view words);
     void Pause(float seconds);
+    /// Pushes toward where `thing` stands for a moment, then lets go.
+    void StepToward(const Picture& thing);
     void Frame();
     /// Looks at the screen, and keeps in mind the way that the star points.
     void See();
