@@ -57,7 +57,11 @@ void State::Enter() {
             if (Holds(transition)) transition.to.node->Enter();
         });
     }
-    Every(Phase::Graphs).Filter(unpaused).Subscribe(span, [this] { Tick(); });
+    // Asked in the subscriber itself: a crowd's states tick every frame, and each step of a stream is one
+    // more record to visit.
+    Every(Phase::Graphs).Subscribe(span, [this] {
+        if (!Owner().IsPaused()) Tick();
+    });
 
     entered();
     for (const auto& [action] : actions) {

@@ -44,6 +44,7 @@ void NavigationSurface::RebuildScene() {
 }
 
 void NavigationSurface::OnEnable() {
+    Forget();
     mesh = std::make_unique<NavigationMesh>(agentRadius);
     Slot<Crowd>().SetSurface(this);
 }
@@ -51,6 +52,7 @@ void NavigationSurface::OnEnable() {
 void NavigationSurface::OnDisable() {
     if (Find() == this) Slot<Crowd>().SetSurface(nullptr);
     mesh.reset();
+    Forget();
 }
 
 void NavigationSurface::Rebuild() {
@@ -65,7 +67,9 @@ void NavigationSurface::Rebuild() {
             sources.push_back({collider, min, max, collider->Object().Rotation(), walkable});
         }
     }
-    if (mesh->Update(sources)) Slot<Crowd>().NoteRebuild();
+    if (!mesh->Update(sources)) return;
+    Forget();
+    Slot<Crowd>().NoteRebuild();
 }
 
 int NavigationSurface::TilesBuilt() const {
@@ -78,13 +82,41 @@ std::optional<Vec3> NavigationSurface::NearestPoint(Vec3 point) const {
 }
 
 std::optional<Vec3> NavigationSurface::NearestReachablePoint(Vec3 from, Vec3 target) const {
-    const auto start = mesh ? mesh->Nearest(from) : std::nullopt;
-    return start ? std::optional(mesh->NearestReachable(*start, target).point) : std::nullopt;
+    return Remembered(reachable, from, target,
+                      [&](Asked& asked) {
+                          const auto start = mesh ? mesh->Nearest(from) : std::nullopt;
+                          if (start) asked.reachable = mesh->NearestReachable(*start, target).point;
+                      })
+        .reachable;
 }
 
 std::vector<Vec3> NavigationSurface::FindPath(Vec3 from, Vec3 target) const {
-    const auto start = mesh ? mesh->Nearest(from) : std::nullopt;
-    return start ? mesh->Corners(start->point, mesh->FindCorridor(*start, target)) : std::vector<Vec3>();
+    return Remembered(paths, from, target,
+                      [&](Asked& asked) {
+                          const auto start = mesh ? mesh->Nearest(from) : std::nullopt;
+                          if (start)
+                              asked.path = mesh->Corners(start->point, mesh->FindCorridor(*start, target));
+                      })
+        .path;
+}
+
+template <class Answer>
+const NavigationSurface::Asked& NavigationSurface::Remembered(std::vector<Asked>& answers, Vec3 from,
+                                                              Vec3 target, Answer answer) const {
+    // A few dozen: more than guidance asks in a frame, and few enough to look through.
+    constexpr std::size_t kKept = 48;
+    for (const Asked& asked : answers) {
+        if (asked.from == from && asked.target == target) return asked;
+    }
+    Asked asked{from, target, std::nullopt, {}};
+    answer(asked);
+    if (answers.size() >= kKept) answers.erase(answers.begin());
+    return answers.emplace_back(std::move(asked));
+}
+
+void NavigationSurface::Forget() const {
+    reachable.clear();
+    paths.clear();
 }
 
 }  // namespace engine

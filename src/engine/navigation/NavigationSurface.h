@@ -49,6 +49,20 @@ private:
     float agentRadius = 0.5f;  ///< How far paths keep from obstacles and edges.
 
     std::unique_ptr<NavigationMesh> mesh;
+
+    /// The answers to the last questions, until the surface changes: guidance asks the same ones from where
+    /// a figure stands, frame after frame, and each search walks hundreds of polygons.
+    struct Asked {
+        Vec3 from;
+        Vec3 target;
+        std::optional<Vec3> reachable;  ///< Of `NearestReachablePoint`.
+        std::vector<Vec3> path;         ///< Of `FindPath`.
+    };
+    template <class Answer>
+    const Asked& Remembered(std::vector<Asked>& answers, Vec3 from, Vec3 target, Answer answer) const;
+    void Forget() const;
+    mutable std::vector<Asked> reachable;
+    mutable std::vector<Asked> paths;
 };
 
 }  // namespace engine

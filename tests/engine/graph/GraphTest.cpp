@@ -79,6 +79,31 @@ TEST_F(GraphTest, StatesFollowConditionsTimesAndEvents) {
     EXPECT_EQ(Read("In"), "a");
 }
 
+TEST_F(GraphTest, APausedStateMachineNeitherCountsTimeNorChecksConditions) {
+    GraphOwner& owner = Own(R"({ "variables": { "Go": false, "In": "" },
+        "states": { "a": { "transitions": [{ "to": "b", "after": 1 }] },
+                    "b": { "transitions": [{ "to": "c", "when": { "var": "Go" } }] }, "c": {} },
+        "nodes": { "inB": { "set": "In", "value": "b" }, "inC": { "set": "In", "value": "c" } },
+        "flow": ["b.Enter -> inB", "c.Enter -> inC"] })");
+    RunFor(0.5f);
+    owner.PauseGraph();
+    RunFor(2);
+    EXPECT_EQ(Read("In"), "");
+    owner.StartGraph();
+    RunFor(0.4f);
+    EXPECT_EQ(Read("In"), "");
+    RunFor(0.2f);
+    EXPECT_EQ(Read("In"), "b");
+
+    owner.PauseGraph();
+    owner.Variables().Set("Go", true);
+    RunFor(1);
+    EXPECT_EQ(Read("In"), "b");
+    owner.StartGraph();
+    Step();
+    EXPECT_EQ(Read("In"), "c");
+}
+
 TEST_F(GraphTest, AnEndlessFlowIsAFault) {
     Own(R"({ "nodes": { "start": { "type": "OnStart" }, "again": { "type": "Branch", "if": true } },
              "flow": ["start -> again.True -> again"] })");

@@ -135,6 +135,29 @@ TEST_F(NavigationTest, ARebuildTouchesOnlyChangedTilesAndPutsAnAgentBesideANewBu
     EXPECT_EQ(Surface().NearestPoint({4, 0, 5}), Vec3(4, 0, 5));
 }
 
+TEST_F(NavigationTest, WaysAskedForAgainAreFoundAfreshOnceTheSurfaceChanges) {
+    Step();
+    const auto ask = [] {
+        return std::pair(Surface().FindPath({-5, 0, 0}, {5, 0, 0}),
+                         Surface().NearestReachablePoint({0, 0, 0}, {40, 0, 0}).value());
+    };
+    const auto [open, shore] = ask();
+    EXPECT_EQ(ask(), std::pair(open, shore));
+    EXPECT_EQ(open.size(), 2);
+    EXPECT_NEAR(shore.x, 19.5, 1);
+
+    AddBox("Wall", "Obstacle", {0, 1, 0}, {1, 2, 10});
+    AddBox("Deck", "Ground", {25, -0.1f, 0}, {16, 0.2f, 3});
+    NavigationSurface::RebuildScene();
+    const auto [around, across] = ask();
+    EXPECT_GE(around.size(), 4);
+    EXPECT_LT(glm::distance(across, Vec3(40, 0, 0)), 0.1);
+
+    Find("Wall").SetActive(false);
+    NavigationSurface::RebuildScene();
+    EXPECT_EQ(ask().first, open);
+}
+
 TEST_F(NavigationTest, AnAgentWaitsAtTheShoreUntilABridgeOpensTheWay) {
     NavigationAgent& agent = AddAgent({}, {40, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return agent.HasArrived(); }));
