@@ -10,6 +10,7 @@
 #include "engine/graph/Signal.h"
 #include "engine/physics/Collider.h"
 #include "engine/reactive/Roster.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -150,6 +151,9 @@ protected:
             if (Scenes::Find(path) && Shows(path)) shown += std::string(path) + " ";
         }
         if (Get<MeshRenderer>("Gangway").IsActiveAndEnabled()) shown += "Gangway ";
+        for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) {
+            if (marker->Object().Name() == "Waypoint" && marker->ScreenPosition()) shown += "Waypoint ";
+        }
         return shown;
     }
 
@@ -726,6 +730,80 @@ TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
     }
 }
 
+TEST_F(ScreensTest, TheGoalsArrowIsDrawnWholeAndClearOfThePanelsOrTheStarStandsInForIt) {
+    // The figure ever further south of the axe, and to the right of it, where the day's pill lies.
+    const Vec3 axe = Flat(Find("AxePickup").Position());
+    for (const glm::ivec2& size : {glm::ivec2(960, 540), Screen::kDefaultSize}) {
+        Screen::Resize(size);
+        int arrows = 0;
+        int stars = 0;
+        for (const float across : {0.0f, -6.0f, -9.0f}) {
+            for (float behind = 3; behind < 16; behind += 0.5f) {
+                Figure().SetPosition(axe + Vec3(across, 0, -behind));
+                RunFor(0.5f);
+                const std::string where =
+                    fmt::format("{}x{}, {} m across, {} m behind", size.x, size.y, across, behind);
+                ASSERT_TRUE(Shows("Goal/Sign")) << where;
+                if (!Shows("Goal/Sign/Arrow/Look")) {
+                    EXPECT_TRUE(Get<WaypointMarker>("Goal/Sign").ScreenPosition())
+                        << where << ": nothing shows the way";
+                    ++stars;
+                    continue;
+                }
+                ++arrows;
+                const Rect arrow = Get<ShowThrough>("Goal/Sign/Arrow/Look").ScreenRect().value();
+                EXPECT_TRUE(Screen::SafeArea().Contains(arrow.position) &&
+                            Screen::SafeArea().Contains(arrow.Max()))
+                    << where << ": the edge cuts the arrow";
+                for (const KeepClear* panel : Roster<KeepClear>::Members())
+                    EXPECT_FALSE(Overlap(panel->ScreenRect(), arrow))
+                        << where << ": " << panel->Path() << " covers the arrow";
+            }
+        }
+        EXPECT_GT(arrows, 0);
+        EXPECT_GT(stars, 0);
+    }
+}
+
+TEST_F(ScreensTest, AGoalInPlainViewWhoseArrowTheTopWouldCutIsMarkedBesideItAndNotFromAnEdge) {
+    // The figure walks across under the axe, which stands near the top of the screen, its arrow past the top
+    // or under the day's pill. From the edge the star would point across the screen and flip sides.
+    const Vec3 axe = Flat(Find("AxePickup").Position());
+    // With the canvas units, from the safe area's top, that the panels there cover and a little more.
+    for (const auto& [size, covered] :
+         {std::pair{glm::ivec2(960, 540), 90.0f}, {Screen::kDefaultSize, 135.0f}}) {
+        Screen::Resize(size);
+        const float unit = Canvas::PixelsPerUnit();
+        const Rect safe = Screen::SafeArea();
+        int beside = 0;
+        for (const float behind : {6.0f, 8.0f, 10.0f, 12.0f}) {
+            for (float across = -8; across <= 8; across += 1) {
+                Figure().SetPosition(axe + Vec3(across, 0, -behind));
+                RunFor(0.5f);
+                const std::string where =
+                    fmt::format("{}x{}, {} m across, {} m behind", size.x, size.y, across, behind);
+                const Vec3 goal = Camera::Main()->WorldToScreen(Find("Goal/Sign").Position());
+                const Vec3 top = Camera::Main()->WorldToScreen(Find("Goal/Sign/Arrow").Position());
+                // Plainly in view: on the screen, below the panels along its top and clear of every panel.
+                const bool inView =
+                    goal.z > 0 && safe.Contains(goal) && goal.y < safe.Max().y - covered * unit &&
+                    std::ranges::none_of(Roster<KeepClear>::Members(), [&](const KeepClear* panel) {
+                        return panel->ScreenRect().Contains(goal);
+                    });
+                if (!inView || Shows("Goal/Sign/Arrow/Look")) continue;
+                const std::optional<Vec2> star = Get<WaypointMarker>("Goal/Sign").ScreenPosition();
+                ASSERT_TRUE(star) << where << ": nothing marks the goal";
+                // Over it, beside it or beside its top, where the arrow would stand.
+                EXPECT_LT(std::min(glm::distance(*star, Vec2(goal)), glm::distance(*star, Vec2(top))),
+                          70 * unit)
+                    << where << ": the star stands away from it";
+                ++beside;
+            }
+        }
+        EXPECT_GT(beside, 0) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheFigure) {
     GiveTool("Wood");
     GiveTool("Stone");
@@ -743,6 +821,34 @@ TEST_F(ScreensTest, WaypointsPointToTreesAndRocksOffTheScreenWithoutCoveringTheF
         Inspect("Hud", std::string("waypoints-") + name);
     }
     EXPECT_GT(shown, 0);
+}
+
+TEST_F(ScreensTest, NoPinIsLeftOnTheScreenAsTheShipSails) {
+    // The first island, whose ship sails on to the next.
+    settings.dataFolder = dataFolder / "first";
+    Reopen();
+    GiveTool("Wood");
+    GiveTool("Stone");
+    HoldPlenty();
+    Build("Ship");
+    // Far from every tree and rock, so that both pins show until the figure steps aboard.
+    const Vec3 gangway = Flat(Get<Collider>("Gangway").WorldBounds().Center()) + kUp * 0.1f;
+    RunFor(1);
+    const auto pins = [] {
+        int shown = 0;
+        for (const WaypointMarker* marker : Roster<WaypointMarker>::Members())
+            shown += marker->Object().Name() == "Waypoint" && marker->ScreenPosition() ? 1 : 0;
+        return shown;
+    };
+    Figure().SetPosition(gangway);
+    bool sailing = false;
+    for (float waited = 0; waited < 6 && !Shows("AdvertCard"); waited += kFrame) {
+        Step();
+        if (!Shows("SetSail")) continue;
+        sailing = true;
+        EXPECT_EQ(pins(), 0) << waited << " s after boarding";
+    }
+    EXPECT_TRUE(sailing);
 }
 
 TEST_F(ScreensTest, TheGoalsStarKeepsAboveAnOpenSheet) {

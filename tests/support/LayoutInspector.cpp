@@ -1,6 +1,7 @@
 #include "support/LayoutInspector.h"
 
 #include <cstdlib>
+#include <limits>
 #include <type_traits>
 #include <variant>
 
@@ -53,11 +54,50 @@ void CheckMarkers() {
     const Rect figure{glm::min(feet, head) - Vec2(0.4f * height, 0),
                       glm::abs(head - feet) + Vec2(0.8f * height, 0)};
     const float side = 54 * Canvas::PixelsPerUnit();
+    // The smallest icon, for what it must not cover.
+    const float least = 38 * Canvas::PixelsPerUnit();
+    const Rect safe = Screen::SafeArea();
     for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) {
         const std::optional<Vec2> center = marker->ScreenPosition();
         if (!center) continue;
-        EXPECT_FALSE(Overlap(figure, {*center - side / 2, Vec2(side)}))
-            << marker->Object().Path() << " covers the figure";
+        const std::string path = marker->Object().Path();
+        EXPECT_FALSE(Overlap(figure, {*center - side / 2, Vec2(side)})) << path << " covers the figure";
+        const Rect icon{*center - least / 2, Vec2(least)};
+        for (const KeepClear* panel : Roster<KeepClear>::Members())
+            EXPECT_FALSE(Overlap(icon, panel->ScreenRect())) << path << " covers " << panel->Path();
+        // A pin in the open field reads as a thing standing there. It keeps to an edge, or else to the panels
+        // along one: what lies between it and that edge, panels aside, is short.
+        if (marker->Object().Name() != "Waypoint") continue;
+        float open = std::numeric_limits<float>::max();
+        for (int axis = 0; axis < 2; ++axis) {
+            for (const float edge : {safe.position[axis], safe.Max()[axis]}) {
+                const float from = std::min(edge, (*center)[axis]);
+                const float to = std::max(edge, (*center)[axis]);
+                // The panels that the line from the pin to the edge passes through, as stretches of it.
+                std::vector<std::pair<float, float>> covered;
+                for (const KeepClear* panel : Roster<KeepClear>::Members()) {
+                    const Rect rect = panel->ScreenRect();
+                    const int other = 1 - axis;
+                    if ((*center)[other] < rect.position[other] || (*center)[other] > rect.Max()[other])
+                        continue;
+                    const float begin = std::max(from, rect.position[axis]);
+                    const float end = std::min(to, rect.Max()[axis]);
+                    if (begin < end) covered.emplace_back(begin, end);
+                }
+                std::ranges::sort(covered);
+                float free = 0;
+                float reached = from;
+                for (const auto& [begin, end] : covered) {
+                    if (end <= reached) continue;
+                    free += std::max(0.0f, begin - reached);
+                    reached = end;
+                }
+                open = std::min(open, free + std::max(0.0f, to - reached));
+            }
+        }
+        EXPECT_LT(open, 60 * Canvas::PixelsPerUnit())
+            << path << " stands " << open << " px of open ground in from the edge at " << center->x << ", "
+            << center->y;
     }
 }
 
@@ -87,10 +127,12 @@ void CheckShownThrough() {
                 },
                 item);
             const Vec2 depth = glm::min(box->Max(), rect.Max()) - glm::max(box->position, rect.position);
-            if (std::min(depth.x, depth.y) < deep || alpha <= ShowThrough::kThrough + 0.01f) continue;
+            // Writing keeps to what stays legible; what is behind it shows between the letters.
+            const auto* text = std::get_if<OverlayText>(&item);
+            const float faint = text ? Brush::kLegible : ShowThrough::kThrough;
+            if (std::min(depth.x, depth.y) < deep || alpha <= faint + 0.01f) continue;
             if (std::ranges::any_of(cards, [&](const Rect& card) { return card.Contains(rect.Center()); }))
                 continue;
-            const auto* text = std::get_if<OverlayText>(&item);
             ADD_FAILURE() << shown->Object().Path() << " is hidden under "
                           << (text ? "\"" + text->text + "\"" : std::string("a shape")) << " at "
                           << rect.position.x << ", " << rect.position.y << " of " << rect.size.x << " x "

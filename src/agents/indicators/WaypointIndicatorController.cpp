@@ -33,10 +33,16 @@ void WaypointIndicatorController::Start() {
         pin.SetSprite(resourceIconsRepository->GetIcon(*resource));
         pin.SetCaption(resource->Name());
     }
-    framework::GameStateObservables::Instance()
-        .ObserveGameUpdate()
-        .Throttle(engine::Timer(kSecondsBetweenUpdates))
-        .Subscribe(Lifetime(), [this] { OnNext(); });
+    const auto& game = framework::GameStateObservables::Instance();
+    game.ObserveGameUpdate().Throttle(engine::Timer(kSecondsBetweenUpdates)).Subscribe(Lifetime(), [this] {
+        OnNext();
+    });
+    // Updates stop with the game, and nothing is left to fetch once the ship has cast off or the player fell.
+    game.ObserveGameEnd().Subscribe(Lifetime(), [this] {
+        for (const Indicator& indicator : indicators) {
+            if (indicator.marker) indicator.marker->SetActive(false);
+        }
+    });
 }
 
 void WaypointIndicatorController::OnDestroy() {

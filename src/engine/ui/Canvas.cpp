@@ -198,7 +198,8 @@ void KeepClear::OnEnable() {
 }
 
 void KeepClear::Style(Brush& brush) const {
-    brush.alpha *= ShowThrough::AlphaOver(ScreenRect());
+    // The panel fades; its writing only so far as it stays legible.
+    brush.through = std::min(brush.through, ShowThrough::AlphaOver(ScreenRect()));
 }
 
 void ShowThrough::Describe(Schema<ShowThrough>& schema) {

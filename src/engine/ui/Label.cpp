@@ -91,7 +91,7 @@ void Label::Paint(const Brush& brush) const {
     if (!fitted || fitted->room != brush.size) fitted = Fit(brush.size);
     const float em = fitted->size * brush.scale;
     Color fill = color;
-    fill.a *= brush.alpha;
+    fill.a *= brush.TintWords(kWhite).a;
     Color rim = outlineColor.value_or(Lightness(color) < 0.5f ? kWhite : kInk);
     rim.a *= color.a;
     brush.overlay->Add(OverlayText{.rect = brush.Pixels(),
@@ -100,7 +100,7 @@ void Label::Paint(const Brush& brush) const {
                                    .color = fill,
                                    .align = align,
                                    .outline = outline * em,
-                                   .outlineColor = brush.Tint(rim),
+                                   .outlineColor = brush.TintWords(rim),
                                    .drop = outline * em / 2});
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/WaypointMarker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/data/Schema.h"
 #include "engine/reactive/Roster.h"
@@ -17,9 +19,16 @@ namespace {
 
 /// Readable at 960 x 540 too.
 constexpr float kCaptionUnits = 18;
+/// Canvas units between an icon and a panel or figure that it slides off.
+constexpr float kGap = 6;
 
 Rect Square(Vec2 center, float side) {
     return {center - side / 2, Vec2(side)};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    const Vec2 depth = glm::min(a.Max(), b.Max()) - glm::max(a.position, b.position);
+    return depth.x > 0 && depth.y > 0;
 }
 
 }  // namespace
@@ -34,10 +43,22 @@ void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
     schema.Field("coveredTop", &WaypointMarker::coveredTop);
     schema.Field("wideCoveredTop", &WaypointMarker::wideCoveredTop);
     schema.Field("seen", &WaypointMarker::seen);
+    schema.Field("seenHeight", &WaypointMarker::seenHeight);
+    schema.Field("seenRadius", &WaypointMarker::seenRadius);
+    schema.Field("hides", &WaypointMarker::hides);
 }
 
 void WaypointMarker::OnEnable() {
     Roster<WaypointMarker>::Join(*this, WhileEnabled());
+}
+
+void WaypointMarker::OnDisable() {
+    if (hides) hides->SetActive(true);
+}
+
+void WaypointMarker::Update() {
+    // Drawn half under a panel or cut by the edge, an arrow says less than the icon that stands in for it.
+    if (hides) hides->SetActive(!ScreenPosition());
 }
 
 Rect WaypointMarker::Track() const {
@@ -48,19 +69,107 @@ Rect WaypointMarker::Track() const {
     return {safe.position + Vec2(inset.x, inset.y), safe.size - Vec2(inset.x + inset.z, inset.y + inset.w)};
 }
 
-bool WaypointMarker::InSight(Vec3 place) const {
-    const Vec3 drawn = Camera::Main()->WorldToScreen(place);
-    if (drawn.z <= 0 || !Rect{{}, Screen::Size()}.Contains(drawn)) return false;
-    const bool wide = Screen::Size().x > Screen::Size().y;
+Rect WaypointMarker::Uncovered() const {
     const Rect safe = Screen::SafeArea();
+    const bool wide = Screen::Size().x > Screen::Size().y;
     const float band = (wide ? wideCoveredTop.value_or(coveredTop) : coveredTop) * Canvas::PixelsPerUnit();
-    return drawn.y < safe.Max().y - band;
+    return {safe.position, safe.size - Vec2(0, band)};
 }
 
-std::optional<Vec2> WaypointMarker::ScreenPosition() const {
+bool WaypointMarker::InSight(Vec3 place) const {
+    const Vec3 drawn = Camera::Main()->WorldToScreen(place);
+    const Rect uncovered = Uncovered();
+    if (drawn.z <= 0 || !uncovered.Contains(drawn) || drawn.y >= uncovered.Max().y) return false;
+    return std::ranges::none_of(Roster<KeepClear>::Members(),
+                                [&](const KeepClear* panel) { return panel->ScreenRect().Contains(drawn); });
+}
+
+bool WaypointMarker::Seen() const {
+    const Vec3 foot = seen ? seen->Position() : Object().Position();
+    if (seenHeight <= 0 && seenRadius <= 0) return InSight(foot);
+    const GameObject& eye = Camera::Main()->Object();
+    const Vec3 side = eye.Rotation() * Vec3(seenRadius, 0, 0);
+    for (const Vec3& place :
+         {foot - side, foot + side, foot + kUp * seenHeight - side, foot + kUp * seenHeight + side})
+        if (!InSight(place)) return false;
+    return true;
+}
+
+Rect WaypointMarker::Extent(Vec2 center, Vec2 way) const {
+    const float side = size * Canvas::PixelsPerUnit();
+    Rect drawn = Square(center, side);
+    if (caption.empty()) return drawn;
+    const float em = kCaptionUnits * Canvas::PixelsPerUnit();
+    const Vec2 middle = center - way * (side * 0.5f + em * 0.75f);
+    const float width = Font::Measure(caption, em).x;
+    const Rect words{middle - Vec2(width / 2, 0.6f * em), {width, 1.2f * em}};
+    const Vec2 low = glm::min(drawn.position, words.position);
+    return {low, glm::max(drawn.Max(), words.Max()) - low};
+}
+
+Vec2 WaypointMarker::KeepOff(Vec2 center, Vec2 way, bool alongX) const {
+    std::vector<Rect> taken;
+    for (const KeepClear* panel : Roster<KeepClear>::Members()) taken.push_back(panel->ScreenRect());
+    // A price or a bar over a building, read with the icon beside it, would name the wrong thing.
+    for (const Canvas* canvas : Roster<Canvas>::Members()) {
+        if (canvas->InWorld()) taken.push_back(canvas->ScreenRect());
+    }
+    for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
+        if (const std::optional<Rect> box = shown->ScreenRect()) taken.push_back(*box);
+    }
+    const Rect track = Track();
+    const float gap = kGap * Canvas::PixelsPerUnit();
+    // First along the edge towards its middle, where the panels thin out; failing that, straight in.
+    for (const int axis : {alongX ? 0 : 1, alongX ? 1 : 0}) {
+        const float middle = track.Center()[axis];
+        const float toward = center[axis] <= middle ? 1.0f : -1.0f;
+        Vec2 moved = center;
+        for (int step = 0; step < 8; ++step) {
+            const Rect drawn = Extent(moved, way);
+            const auto hit =
+                std::ranges::find_if(taken, [&](const Rect& other) { return Overlaps(drawn, other); });
+            if (hit == taken.end()) return moved;
+            const float by = toward > 0 ? hit->Max()[axis] - drawn.position[axis] + gap
+                                        : hit->position[axis] - drawn.Max()[axis] - gap;
+            moved[axis] += by;
+            if (moved[axis] < track.position[axis] || moved[axis] > track.Max()[axis]) break;
+        }
+    }
+    return center;
+}
+
+std::optional<WaypointMarker::Placement> WaypointMarker::Beside(Vec2 point) const {
+    const float side = size * Canvas::PixelsPerUnit();
+    const float gap = kGap * Canvas::PixelsPerUnit();
+    // Within the edge's track and below the panels along the top.
+    const Rect track = Track();
+    const Rect room{track.position, glm::min(track.Max(), Uncovered().Max() - side / 2) - track.position};
+    const float across = point.x <= room.Center().x ? 1.0f : -1.0f;
+    std::vector<Rect> taken;
+    for (const KeepClear* panel : Roster<KeepClear>::Members()) taken.push_back(panel->ScreenRect());
+    // Over it as the arrow would stand, else at its side towards the middle, else under it.
+    for (const Vec2& way : {Vec2(0, -1), Vec2(-across, 0), Vec2(0, 1)}) {
+        const Placement placed{point - way * (side / 2 + gap), way};
+        const Rect drawn = Extent(placed.center, way);
+        if (!room.Contains(placed.center)) continue;
+        if (std::ranges::none_of(taken, [&](const Rect& other) { return Overlaps(drawn, other); }))
+            return placed;
+    }
+    return std::nullopt;
+}
+
+std::optional<WaypointMarker::Placement> WaypointMarker::Place() const {
     const Camera* camera = Camera::Main();
     if (!camera || !IsActiveAndEnabled()) return std::nullopt;
-    if (InSight(seen ? seen->Position() : Object().Position())) return std::nullopt;
+    if (Seen()) return std::nullopt;
+
+    // A place in plain view is marked where it stands: from the edge the icon would point across the screen
+    // at it, and flip sides as the figure passes under it. Its top first, where the arrow would stand.
+    for (const Vec3& place : {seen ? seen->Position() : Object().Position(), Object().Position()}) {
+        if (!InSight(place)) continue;
+        const Vec3 drawn = camera->WorldToScreen(place);
+        if (const std::optional<Placement> placed = Beside(Vec2(drawn))) return placed;
+    }
 
     // Taken in the camera's own space, the way is also right for a place behind the camera.
     const GameObject& eye = camera->Object();
@@ -68,25 +177,38 @@ std::optional<Vec2> WaypointMarker::ScreenPosition() const {
     if (way == Vec2()) way = {0, -1};
     const Rect track = Track();
     const Vec2 reach = glm::abs(way) / (track.size * 0.5f);
-    return track.Center() + way / std::max(reach.x, reach.y);
+    const Vec2 center = track.Center() + way / std::max(reach.x, reach.y);
+    const Vec2 out = glm::normalize(center - track.Center());
+    return Placement{KeepOff(center, out, reach.y >= reach.x), out};
+}
+
+std::optional<Vec2> WaypointMarker::ScreenPosition() const {
+    const std::optional<Placement> placed = Place();
+    if (!placed) return std::nullopt;
+    return placed->center;
 }
 
 void WaypointMarker::PaintAll(Overlay& overlay) {
     std::vector<Rect> taken;
     for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) {
-        std::optional<Vec2> center = marker->ScreenPosition();
-        if (!center) continue;
+        const std::optional<Placement> placed = marker->Place();
+        if (!placed) continue;
+        Vec2 center = placed->center;
         const float side = marker->size * Canvas::PixelsPerUnit();
-        const Vec2 way = glm::normalize(*center - marker->Track().Center());
-        for (const Rect& other : taken) {
-            const float room = (side + other.size.x) / 2;
-            const Vec2 offset = *center - other.Center();
-            if (glm::length(offset) >= room) continue;
-            center =
-                other.Center() + room * (offset == Vec2() ? Vec2(-way.y, way.x) : glm::normalize(offset));
+        const Vec2 way = placed->way;
+        // Two icons at one place step apart along the edge, towards its middle, captions and all, and stay
+        // on the screen: pushed straight apart, one went off it.
+        const Rect track = marker->Track();
+        const bool onSide = center.x <= track.position.x + 0.5f || center.x >= track.Max().x - 0.5f;
+        Vec2 along = onSide ? Vec2(0, 1) : Vec2(1, 0);
+        if (glm::dot(along, track.Center() - center) < 0) along = -along;
+        for (int step = 0; step < 16; ++step) {
+            const Rect drawn = marker->Extent(center, way);
+            if (std::ranges::none_of(taken, [&](const Rect& other) { return Overlaps(drawn, other); })) break;
+            center = glm::clamp(center + along * (side / 4), track.position, track.Max());
         }
-        taken.push_back(Square(*center, side));
-        marker->Paint(overlay, *center, way);
+        taken.push_back(marker->Extent(center, way));
+        marker->Paint(overlay, center, way);
     }
 }
 
@@ -97,14 +219,7 @@ void WaypointMarker::Paint(Overlay& overlay, Vec2 center, Vec2 way) const {
     const Vec2 middle = center - way * (side * 0.5f + em * 0.75f);
     const Rect captionRect{middle - Vec2(2 * side, 0.6f * em), Vec2(4 * side, 1.2f * em)};
     // It fades over a servant that works near the edge, caption and all.
-    Rect drawn = Square(center, side);
-    if (!caption.empty()) {
-        const float width = Font::Measure(caption, em).x;
-        const Rect words{middle - Vec2(width / 2, 0.6f * em), {width, 1.2f * em}};
-        const Vec2 low = glm::min(drawn.position, words.position);
-        drawn = {low, glm::max(drawn.Max(), words.Max()) - low};
-    }
-    const float alpha = ShowThrough::AlphaOver(drawn);
+    const float alpha = ShowThrough::AlphaOver(Extent(center, way));
     const auto faded = [&](Color tint) {
         tint.a *= alpha;
         return tint;

@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -7,8 +9,14 @@ namespace engine {
 Color Brush::Tint(Color color) const {
     const float lightness = Lightness(color);
     Color tinted = Mix(color, {lightness, lightness, lightness, color.a}, grey);
-    tinted.a *= alpha;
+    tinted.a *= alpha * through;
     return tinted;
+}
+
+Color Brush::TintWords(Color color) const {
+    Brush words = *this;
+    words.through = std::max(through, kLegible);
+    return words.Tint(color);
 }
 
 void Brush::Zoom(float factor) {

@@ -23,10 +23,15 @@ struct Brush {
     Vec2 size;        ///< In units.
     float scale = 1;  ///< Pixels to the unit.
     float alpha = 1;
+    /// What is left where a panel fades over something that must be seen; writing keeps `kLegible` of it.
+    float through = 1;
     float grey = 0;  ///< How far colours are drained, from 0 to 1.
+    static constexpr float kLegible = 0.8f;
 
     Rect Pixels() const { return {origin, size * scale}; }
     Color Tint(Color color) const;
+    /// The same for writing, which stays legible over whatever it lets show through.
+    Color TintWords(Color color) const;
     /// Scales about the middle.
     void Zoom(float factor);
 };

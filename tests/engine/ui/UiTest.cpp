@@ -226,7 +226,7 @@ TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
                  { "rect": { "anchor": "fill-bottom", "size": [0, 200] }, "components": [{ "type": "Label", "text": "card" }] })");
     // A price, a pin at the right edge for a place far off that way, and what must be seen.
     Add(R"({ "position": [4, 0, 2], "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "price" }] },
-           { "position": [90, 0, 0], "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "caption": "pin" }] },
+           { "name": "pin", "position": [90, 0, 0], "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "caption": "pin" }] },
            { "name": "Guide", "components": [{ "type": "ShowThrough", "height": 1.6, "radius": 0.5 }] })");
     const auto alphas = [](Vec3 place) {
         Find("Guide").SetPosition(place);
@@ -245,14 +245,56 @@ TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
         return place;
     };
     EXPECT_EQ(alphas({-4, 0, 0}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
-    EXPECT_EQ(alphas(groundAt({270, 900})), "price 1.0 pin 1.0 counter 0.3 card 1.0 ");
+    // Its writing stays legible, though the panel behind it fades further (below).
+    EXPECT_EQ(alphas(groundAt({270, 900})), "price 1.0 pin 1.0 counter 0.8 card 1.0 ");
     EXPECT_EQ(alphas({4, 0, 2}), "price 0.3 pin 1.0 counter 1.0 card 1.0 ");
-    EXPECT_EQ(alphas(groundAt({500, 480})), "price 1.0 pin 0.3 counter 1.0 card 1.0 ");
+    // A pin does not fade over what must be seen: it slides along the edge off it.
+    EXPECT_EQ(alphas(groundAt({500, 480})), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
+    const std::optional<Vec2> pin = Get<WaypointMarker>("pin").ScreenPosition();
+    ASSERT_TRUE(pin);
+    EXPECT_NEAR(pin->x, 510, 0.1);
+    EXPECT_FALSE(Get<ShowThrough>("Guide").ScreenRect()->Contains(*pin));
     EXPECT_EQ(alphas(groundAt({270, 60})), "price 1.0 pin 1.0 counter 1.0 card 1.0 ")
         << "only what keeps clear fades";
 
     Find("Guide").SetActive(false);
     EXPECT_EQ(alphas({4, 0, 2}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
+}
+
+TEST_F(UiTest, APanelFadesOverWhatMustBeSeenButItsWritingStaysLegible) {
+    AddCamera();
+    AddScreen(R"({ "name": "Line", "rect": { "anchor": "fill-top", "size": [0, 200] },
+                   "components": [{ "type": "Image", "color": "white" }, "KeepClear", "CanvasGroup"],
+                   "children": [{ "components": [{ "type": "Label", "text": "Build the camp fire" }] }] })");
+    Add(R"({ "name": "Guide", "components": [{ "type": "ShowThrough", "height": 1.6, "radius": 0.5 }] })");
+    // The panel's box and its writing, each as the least of its colours' opacities.
+    const auto painted = [] {
+        float box = 2;
+        float words = 2;
+        const Overlay overlay = Overlay::Paint();
+        for (const auto& item : overlay.Items()) {
+            if (const auto* text = std::get_if<OverlayText>(&item))
+                words = std::min({words, text->color.a, text->outlineColor.a});
+            if (const auto* shape = std::get_if<OverlayBox>(&item)) box = std::min(box, shape->color.a);
+        }
+        return fmt::format("box {:.1f} words {:.1f}", box, words);
+    };
+    Vec3 under;
+    while (Camera::Main()->WorldToScreen(under).y < 900) under.z += 0.05f;
+    const struct {
+        Vec3 guide;
+        float group;
+        const char* expected;
+    } cases[] = {{{}, 1, "box 1.0 words 1.0"},
+                 {under, 1, "box 0.3 words 0.8"},
+                 // A view that closes fades out whole, writing and all.
+                 {under, 0.6f, "box 0.2 words 0.5"},
+                 {{}, 0.6f, "box 0.6 words 0.6"}};
+    for (const auto& [guide, group, expected] : cases) {
+        Find("Guide").SetPosition(guide);
+        Get<CanvasGroup>("Line").SetAlpha(group);
+        EXPECT_EQ(painted(), expected) << guide.z << " " << group;
+    }
 }
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
@@ -274,6 +316,95 @@ TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
     EXPECT_EQ(texts[0].text, "Wood");
     EXPECT_LT(texts[0].rect.Center().x, 510 - 20);
     EXPECT_NEAR(texts[0].rect.Center().y, Get<WaypointMarker>("Mark").ScreenPosition()->y, 2);
+}
+
+TEST_F(UiTest, APinSlidesAlongTheEdgeOffWhatItWouldCover) {
+    AddCamera();
+    // Down the left side, as the counters stand, or all along it; a price over a thing; and a servant, each
+    // in the pin's way.
+    AddScreen(
+        R"({ "name": "Column", "active": false, "rect": { "anchor": "top-left", "size": [120, 300] }, "components": ["KeepClear"] },
+                 { "name": "Band", "active": false, "rect": { "anchor": "fill-left", "size": [100, 0] }, "components": ["KeepClear"] })");
+    Add(R"({ "name": "Price", "active": false, "rect": { "size": [120, 120] }, "components": [{ "type": "Canvas", "world": true }] },
+           { "name": "Servant", "active": false, "components": [{ "type": "ShowThrough", "height": 3, "radius": 1 }] },
+           { "name": "Pin", "position": [-90, 0, 150], "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10 }] })");
+    const Vec2 alone = Get<WaypointMarker>("Pin").ScreenPosition().value();
+    ASSERT_NEAR(alone.x, 30, 0.1) << "at the left edge";
+    // Puts a thing in the world where the pin stands alone.
+    const auto over = [&](std::string_view name) {
+        Vec3 place;
+        while (Camera::Main()->WorldToScreen(place).x > alone.x) place.x -= 0.02f;
+        while (Camera::Main()->WorldToScreen(place).y < alone.y - 40) place.z += 0.02f;
+        Find(name).SetPosition(place);
+    };
+    over("Price");
+    over("Servant");
+    const struct {
+        const char* shown;
+        bool slides;
+    } cases[] = {{"", false}, {"Column", true}, {"Price", true}, {"Servant", true}, {"Band", false}};
+    for (const auto& [shown, slides] : cases) {
+        for (const char* name : {"Column", "Band", "Price", "Servant"})
+            Find(name).SetActive(name == std::string(shown));
+        const Vec2 at = Get<WaypointMarker>("Pin").ScreenPosition().value();
+        const Rect icon{at - 20.0f * Canvas::PixelsPerUnit(), Vec2(40 * Canvas::PixelsPerUnit())};
+        if (slides) {
+            // Down the edge, towards its middle, and clear of what it would cover.
+            EXPECT_NEAR(at.x, alone.x, 0.1) << shown;
+            EXPECT_LT(at.y, alone.y - 1) << shown;
+            const Rect thing = Find(shown).GetComponent<ShowThrough>()
+                                   ? *Get<ShowThrough>(shown).ScreenRect()
+                                   : Get<RectTransform>(shown).ScreenRect();
+            const Vec2 depth = glm::min(icon.Max(), thing.Max()) - glm::max(icon.position, thing.position);
+            EXPECT_TRUE(depth.x <= 0 || depth.y <= 0) << shown << " is still covered";
+        } else {
+            // Alone, or over a band down the whole side that it can only leave by going in.
+            EXPECT_EQ(at.x > alone.x + 1, std::string(shown) == "Band") << shown;
+            EXPECT_NEAR(at.y, alone.y, 0.1) << shown;
+        }
+    }
+}
+
+TEST_F(UiTest, IconsForPlacesCloseTogetherStepApartCaptionsAndAllAndStayWhole) {
+    AddCamera();
+    // A pin with its caption and the goal's star, for places off the left edge; the star stands in from the
+    // edge, as it does beside a goal, over where the caption reads.
+    Add(R"({ "name": "Pin", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "caption": "Wood" }] },
+           { "name": "Star", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 50 }] })");
+    const float side = 40 * Canvas::PixelsPerUnit();
+    const Rect screen{{}, Screen::Size()};
+    const struct {
+        Vec3 pin, star;
+        const char* where;
+    } cases[] = {{{-90, 0, 150}, {-90, 0, 150}, "one place"}, {{-90, 0, 150}, {-90, 0, 200}, "close by"}};
+    for (const auto& [pin, star, where] : cases) {
+        Find("Pin").SetPosition(pin);
+        Find("Star").SetPosition(star);
+        Overlay overlay;
+        WaypointMarker::PaintAll(overlay);
+        // Each icon's outer disc, and the caption as wide as its letters.
+        std::vector<Rect> discs;
+        Rect words;
+        for (const Overlay::Item& item : overlay.Items()) {
+            if (const auto* box = std::get_if<OverlayBox>(&item);
+                box && std::abs(box->rect.size.x - side) < 0.01f && box->radius == box->rect.size.x)
+                discs.push_back(box->rect);
+            if (const auto* text = std::get_if<OverlayText>(&item)) {
+                const Vec2 drawn = Font::Measure(text->text, text->size);
+                words = {text->rect.Center() - drawn / 2.0f, drawn};
+            }
+        }
+        ASSERT_EQ(discs.size(), 2u) << where;
+        for (const Rect& disc : discs) {
+            EXPECT_TRUE(screen.Contains(disc.position) && screen.Contains(disc.Max()))
+                << where << ": an icon is cut";
+        }
+        EXPECT_GE(glm::distance(discs[0].Center(), discs[1].Center()), side - 0.01f)
+            << where << ": icons overlap";
+        const Vec2 depth =
+            glm::min(words.Max(), discs[1].Max()) - glm::max(words.position, discs[1].position);
+        EXPECT_TRUE(depth.x <= 0 || depth.y <= 0) << where << ": the star covers the caption";
+    }
 }
 
 TEST_F(UiTest, WaypointMarkerShowsWhileWhatMustBeSeenIsUnderThePanelsAtTheTop) {
