@@ -67,9 +67,9 @@ TEST_F(FirstIslandTest, ANewcomerStartsWholeAndFedAndThePointerLeadsWhereTheObje
 TEST_F(FirstIslandTest, TheFigureWorksWhatItVisiblyStandsAgainst) {
     Launch();
     GiveTool("Wood");
-    // In front of a tree the figure must come near its trunk; behind, its crown hides the figure from farther
-    // away.
-    for (const auto& [z, works] : {std::pair(5.1f, false), {10.3f, true}}) {
+    // In front of a tree the figure's head must come near its trunk; behind, its crown hides the figure from
+    // farther away.
+    for (const auto& [z, works] : {std::pair(3.4f, false), {10.3f, true}}) {
         PlaceFigure({6, 0, z});
         RunFor(3);
         EXPECT_EQ(Stock("Wood") > 0, works) << z;

@@ -261,6 +261,21 @@ TEST_F(IslandLayoutTest, TheFishForTheGreatShipAreAShortWalkFromTheShipyard) {
         << fish->Object().Position().x << ", " << fish->Object().Position().z;
 }
 
+TEST_F(IslandLayoutTest, OnTheLastIslandWoodIsSoldAShortWalkFromTheMillOnceTheTownIsWalled) {
+    Land(3);
+    // Wood is sold many times over, and cut in the groves round the mill: no walk round to a gate each time.
+    for (const char* site : {"Tower1", "Tower2", "WoodenDoor1", "WoodenDoor2", "WoodenWall_Bend_lvl1 1",
+                             "WoodenWall_Bend_lvl1 2", "WoodenWall_Bend_lvl1 3", "WoodenWall_Bend_lvl1 4",
+                             "WoodenWall_Bend_lvl1 5", "WoodenWall_Bend_lvl1 6", "WoodenWall_Bend_lvl1 7"})
+        staging::Build(site);
+    RunFor(1);
+    const engine::Vec3 mill = engine::Flat(Find("Lumbermill").Position());
+    const engine::Vec3 market = engine::Flat(Find("WoodMarket").Position());
+    const auto way = engine::NavigationSurface::Find()->FindPath(mill, market);
+    ASSERT_FALSE(way.empty());
+    EXPECT_LT(autoplay::Length(way), 20) << market.x << ", " << market.z;
+}
+
 TEST_P(EachIslandTest, NoToolLiesWhereTheArrowOverAnotherIsSeen) {
     Land(GetParam());
     // The camera looks north from above, so an arrow hovering over a tool is drawn over what lies a few

@@ -152,4 +152,16 @@ TEST_F(NewcomerTest, GoesThroughAGateWhenAWallBarsTheWay) {
     EXPECT_TRUE(PlayUntil([] { return Upgraded("Wood"); }, 2));
 }
 
+TEST_F(NewcomerTest, GoesOutByAGateToSellAgainAndAgain) {
+    // Inside the walled town, by its west wall: the wood market stands beyond it, by the mill.
+    Stage({"Tower1", "Tower2", "WoodenDoor1", "WoodenDoor2", "WoodenWall_Bend_lvl1 1",
+           "WoodenWall_Bend_lvl1 2", "WoodenWall_Bend_lvl1 3", "WoodenWall_Bend_lvl1 4",
+           "WoodenWall_Bend_lvl1 5", "WoodenWall_Bend_lvl1 6", "WoodenWall_Bend_lvl1 7"},
+          "Sell wood at the wood market: the watchtower costs coins", "WoodMarket", {-6, 0, -4});
+    staging::Hold("Wood", 80);
+    staging::Hold("Coin", 0);
+    staging::Hold("Food", 200);
+    EXPECT_TRUE(PlayUntil([] { return autoplay::Stock("Coin") >= 18; }, 1));
+}
+
 }  // namespace

@@ -1,6 +1,12 @@
+#include <algorithm>
+
 #include "autoplay/Survey.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "framework/blackboards/Accessors.h"
+#include "gathering/characters/Tool.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "staging/Staging.h"
 #include "support/GameTest.h"
@@ -13,10 +19,144 @@ using engine::Vec3;
 using gathering::CollectableInteractableResource;
 using namespace staging;
 
+using engine::Vec2;
+
+/// The corners of the triangles that `object` draws, three by three, in pixels on screen. Tools are left out:
+/// they show only while at work.
+std::vector<Vec2> Picture(const GameObject& object) {
+    const engine::Viewpoint view = engine::Camera::Main()->View();
+    std::vector<Vec2> corners;
+    for (const auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!renderer->Enabled() || renderer->Object().GetComponentInParents<gathering::Tool>()) continue;
+        const engine::Mat4& matrix = renderer->Object().Matrix();
+        for (const Vec3& corner : renderer->Triangles())
+            corners.emplace_back(view.ToScreen(Vec3(matrix * engine::Vec4(corner, 1))));
+    }
+    return corners;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+bool Inside(Vec2 point, const Vec2* triangle) {
+    bool below = false;
+    bool above = false;
+    for (int i = 0; i < 3; ++i) {
+        const float side = Cross(triangle[(i + 1) % 3] - triangle[i], point - triangle[i]);
+        below |= side < 0;
+        above |= side > 0;
+    }
+    return !(below && above);
+}
+
+float ToSegment(Vec2 point, Vec2 a, Vec2 b) {
+    const Vec2 along = b - a;
+    const float squared = glm::dot(along, along);
+    const float t = squared > 0 ? std::clamp(glm::dot(point - a, along) / squared, 0.0f, 1.0f) : 0;
+    return glm::length(point - (a + along * t));
+}
+
+bool Crossing(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    return (Cross(b - a, c - a) > 0) != (Cross(b - a, d - a) > 0) &&
+           (Cross(d - c, a - c) > 0) != (Cross(d - c, b - c) > 0);
+}
+
+float Apart(const Vec2* t, const Vec2* u) {
+    for (int i = 0; i < 3; ++i) {
+        if (Inside(t[i], u) || Inside(u[i], t)) return 0;
+    }
+    float least = 1e9f;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const Vec2 a = t[i], b = t[(i + 1) % 3], c = u[j], d = u[(j + 1) % 3];
+            if (Crossing(a, b, c, d)) return 0;
+            least = std::min(
+                {least, ToSegment(a, c, d), ToSegment(b, c, d), ToSegment(c, a, b), ToSegment(d, a, b)});
+        }
+    }
+    return least;
+}
+
+struct Box {
+    Vec2 low{1e9f};
+    Vec2 high{-1e9f};
+    void Add(Vec2 point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    float To(const Box& other) const {
+        return glm::length(glm::max(Vec2(0), glm::max(other.low - high, low - other.high)));
+    }
+};
+
+/// The triangles of `corners` that lie nearer than `within` pixels to `other`.
+std::vector<std::pair<const Vec2*, Box>> Near(const std::vector<Vec2>& corners, const Box& other,
+                                              float within) {
+    std::vector<std::pair<const Vec2*, Box>> near;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        Box box;
+        for (std::size_t j = i; j < i + 3; ++j) box.Add(corners[j]);
+        if (box.To(other) < within) near.emplace_back(&corners[i], box);
+    }
+    return near;
+}
+
+/// Pixels of ground that show between two pictures, up to `within`; 0 where they meet.
+float Gap(const std::vector<Vec2>& a, const std::vector<Vec2>& b, float within) {
+    Box allOfA;
+    Box allOfB;
+    for (const Vec2& corner : a) allOfA.Add(corner);
+    for (const Vec2& corner : b) allOfB.Add(corner);
+    float least = within;
+    const auto nearA = Near(a, allOfB, least);
+    const auto nearB = Near(b, allOfA, least);
+    for (const auto& [t, boxT] : nearA) {
+        for (const auto& [u, boxU] : nearB) {
+            if (boxT.To(boxU) >= least) continue;
+            least = std::min(least, Apart(t, u));
+            if (least == 0) return 0;
+        }
+    }
+    return least;
+}
+
+/// Metres from `from` along `way` at which the figure, facing back, shows `pixels` of ground between its
+/// picture and that of `thing`, as the camera that follows the figure sees it. The figure stands there.
+float WhereGapIs(GameObject& thing, Vec3 from, Vec3 way, float pixels) {
+    GameObject& figure = autoplay::Figure();
+    const GameObject& look = *figure.FindDescendant("Figure");
+    // Out of reach, so that the figure stands idle.
+    GameObject& volume = *thing.FindDescendant("Volume");
+    volume.SetActive(false);
+    figure.Face(-way);
+    float metres = 4;
+    for (int pass = 0; pass < 3; ++pass) {
+        staging::PlaceFigure(from + way * metres);
+        staging::RunFor(0.5f);
+        const std::vector<Vec2> seen = Picture(thing);
+        float near = 0;
+        float far = 8;
+        for (int step = 0; step < 14; ++step) {
+            const float middle = (near + far) / 2;
+            figure.SetPosition(from + way * middle);
+            (Gap(Picture(look), seen, pixels) < pixels ? near : far) = middle;
+        }
+        metres = near;
+    }
+    staging::PlaceFigure(from + way * metres);
+    volume.SetActive(true);
+    return metres;
+}
+
 struct ReachTest : GameTest {
     ReachTest() {
         // The shipped rock waits for a free point of its own before it can be mined.
         Define("test/rock", R"({ "extends": "templates/sources/fractured", "with": { "model": "rock" } })");
+        // Worked with the first axe and pickaxe.
+        Define("test/oldTree", R"({ "extends": "templates/sources/oldTree", "with": { "level": 0 } })");
+        Define("test/crystalRock",
+               R"({ "extends": "templates/sources/crystalRock", "with": { "level": 0 } })");
     }
     /// A source of that template, standing at `at` and started.
     static CollectableInteractableResource& Put(const std::string& source, Vec3 at) {
@@ -46,12 +186,15 @@ struct ReachTest : GameTest {
 const Vec3 kGlade{-3.6f, 0, -2.6f};
 const Vec3 kClearing{0.5f, 0, 2};
 
+CollectableInteractableResource& GladeTree() {
+    return *CollectableInteractableResource::GetClosestByResource(gathering::ResourceKey("Wood"), kGlade);
+}
+
 TEST_F(ReachTest, OfWhatIsInReachTheFigureWorksTheWholeTreeItStandsAtAndFaces) {
     Launch();
     GiveTool("Wood");
     GiveTool("Stone");
-    auto& tree =
-        *CollectableInteractableResource::GetClosestByResource(gathering::ResourceKey("Wood"), kGlade);
+    auto& tree = GladeTree();
     const Vec3 foot = tree.Object().Position();
     // Where each neighbour stands, and the figure, from the tree's foot; the figure faces the tree.
     struct Case {
@@ -87,21 +230,41 @@ TEST_F(ReachTest, OfWhatIsInReachTheFigureWorksTheWholeTreeItStandsAtAndFaces) {
     }
 }
 
+TEST_F(ReachTest, AStumpThatGrowsBackWaitsWhileAWholeTreeIsInReach) {
+    Launch();
+    GiveTool("Wood");
+    auto& tree = GladeTree();
+    const Vec3 foot = tree.Object().Position();
+    // The figure works a stump at its side, facing it, while the tree is away.
+    tree.Object().SetActive(false);
+    auto& stump = Put("templates/sources/tree", foot + Vec3(1.2f, 0, -2.1f));
+    stump.SetAmount(2);
+    PlaceFigure(foot + Vec3(0.2f, 0, -2.1f));
+    autoplay::Figure().Face({1, 0, 0});
+    ASSERT_TRUE(Works(stump));
+    // It grows back as the tree returns.
+    stump.SetAmount(2);
+    tree.Object().SetActive(true);
+    for (int hit = 0; hit < tree.InitialAmount(); ++hit) {
+        EXPECT_TRUE(Works(tree)) << "hit " << hit;
+        EXPECT_EQ(stump.CurrentAmount(), 2) << "hit " << hit;
+    }
+}
+
 TEST_F(ReachTest, TheFigureWorksWhatItsPictureMeetsAndNothingAcrossAGap) {
     Launch();
     GiveTool("Wood");
     GiveTool("Stone");
-    auto& tree =
-        *CollectableInteractableResource::GetClosestByResource(gathering::ResourceKey("Wood"), kGlade);
+    auto& tree = GladeTree();
     const Vec3 foot = tree.Object().Position();
     // From the tree's foot: against the crown's edge aside and behind, the head at the crown's lower edge in
-    // front; and a stride of grass aside or a step in front.
+    // front; and a stride of grass aside or in front of the head.
     for (const auto& [where, works] : {std::pair(Vec3(1.9f, 0, 0), true),
                                        {Vec3(-1.9f, 0, 1.2f), true},
                                        {Vec3(0, 0, -2.1f), true},
                                        {Vec3(0, 0, 3), true},
                                        {Vec3(-2.4f, 0, 1.2f), false},
-                                       {Vec3(0, 0, -2.7f), false}}) {
+                                       {Vec3(0, 0, -4.2f), false}}) {
         tree.Replenish();
         Stand(foot + where);
         EXPECT_EQ(Works(tree), works) << "tree " << where.x << ", " << where.z;
@@ -126,7 +289,7 @@ TEST_F(ReachTest, TheFigureWorksWhatItsPictureMeetsAndNothingAcrossAGap) {
     for (const auto& [where, works] : {std::pair(Vec3(1.7f, 0, 0), true),
                                        {Vec3(0, 0, -2), true},
                                        {Vec3(2.4f, 0, 0), false},
-                                       {Vec3(0, 0, -2.6f), false}}) {
+                                       {Vec3(0, 0, -4.8f), false}}) {
         Stand(foot + where);
         EXPECT_EQ(Works(rock), works) << "rock " << where.x << ", " << where.z;
     }
@@ -183,6 +346,96 @@ TEST_F(ReachTest, TheFigureBoardsFromAnywhereOnTheGangwaysRing) {
                 << "island " << island << ", " << from.x << ", " << from.z;
         }
     }
+}
+
+TEST_F(ReachTest, TheFigureWorksWhatItsPictureStandsBesideOnEverySide) {
+    Launch();
+    GiveTool("Wood");
+    GiveTool("Stone");
+    // Nothing else stands near, so that the figure has nothing else to turn to.
+    const Vec3 spot = kGlade;
+    for (const char* kind : {"Wood", "Stone", "Food"}) {
+        for (auto* each : CollectableInteractableResource::GetByResource(gathering::ResourceKey(kind))) {
+            if (glm::distance(each->Object().Position(), spot) < 9) each->Object().SetActive(false);
+        }
+    }
+    // Pixels of ground between the figure's picture and the source's, at 540 x 960, where the figure is 44 px
+    // wide: about half its width, and more than its width.
+    constexpr float kBeside = 24;
+    constexpr float kApart = 48;
+    struct Side {
+        const char* name;
+        Vec3 way;      ///< From the source's foot to the figure, which faces back.
+        Vec3 aside;    ///< Of the line that the figure stands on.
+        bool crowned;  ///< Only beside what has a crown.
+    };
+    const Side sides[] = {{"left", {-1, 0, 0}, {0, 0, 0}, false},
+                          {"right", {1, 0, 0}, {0, 0, 0}, false},
+                          {"right, level with the crown", {1, 0, 0}, {0, 0, 1}, true},
+                          {"above", {0, 0, 1}, {0, 0, 0}, false},
+                          {"below", {0, 0, -1}, {0, 0, 0}, false}};
+    for (const auto& [source, crowned] : {std::pair("templates/sources/tree", true),
+                                          {"templates/sources/pine", true},
+                                          {"templates/sources/palm", true},
+                                          {"test/oldTree", true},
+                                          {"templates/sources/bush", false},
+                                          {"test/rock", false},
+                                          {"test/crystalRock", false}}) {
+        auto& made = Put(source, spot);
+        for (const Side& side : sides) {
+            if (side.crowned && !crowned) continue;
+            const Vec3 line = spot + side.aside;
+            const auto away = [&] {
+                // Until the last swing is over, and the figure stands as it does when it arrives.
+                Stand(line + side.way * 6.0f);
+                autoplay::Figure().Face(-side.way);
+                RunFor(1);
+                made.Replenish();
+            };
+            made.Replenish();
+            const float beside = WhereGapIs(made.Object(), line, side.way, kBeside);
+            const float apart = WhereGapIs(made.Object(), line, side.way, kApart);
+            for (const auto& [metres, works] : {std::pair(beside, true), {apart, false}}) {
+                away();
+                PlaceFigure(line + side.way * metres);
+                autoplay::Figure().Face(-side.way);
+                EXPECT_EQ(Works(made, 1.5f), works)
+                    << source << " from the " << side.name << ", " << metres << " m off";
+            }
+        }
+        made.Object().DestroyNow();
+    }
+}
+
+TEST_F(ReachTest, ASiteTakesNothingFromTheFigureWalkingPastItsEdgeAndTakesWhereItStops) {
+    BeginOnIsland(3);
+    Launch();
+    Build("Tent");
+    Build("Lumbermill");
+    GiveTool("Construction");
+    Hold("Wood", 100);
+    const Vec3 middle = Find("FoodMarket1").Position();
+    ASSERT_TRUE(Find("FoodMarket1").IsActive());
+    // The thumb holds the joystick up the screen, past the market's right side, where the figure could build
+    // it.
+    const Vec2 thumb(270, 300);
+    PlaceFigure(middle + Vec3(2.3f, 0, -4));
+    RunFor(0.5f);
+    engine::Touch::Press(0, thumb);
+    Step();
+    engine::Touch::Move(0, thumb + Vec2(0, 54));
+    bool inReach = false;
+    const bool passed = RunUntil(
+        [&] {
+            inReach |= autoplay::InReach(Find("FoodMarket1"));
+            return autoplay::Figure().Position().z > middle.z + 4;
+        },
+        4);
+    engine::Touch::Release(0);
+    EXPECT_TRUE(passed && inReach);
+    EXPECT_EQ(autoplay::Stock("Wood"), 100);
+    Stand(middle + Vec3(2.3f, 0, 0));
+    EXPECT_TRUE(RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f));
 }
 
 }  // namespace

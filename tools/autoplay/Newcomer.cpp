@@ -667,17 +667,124 @@ const Picture* Newcomer::Choose(Kind kind, bool nearArrow) const {
     return best;
 }
 
+std::optional<Newcomer::Ring> Newcomer::RingInSight() const {
+    // Seen from above at a slant, the ring is an ellipse on screen, wider than it is tall. Through the
+    // pieces' feet: x² + a y² + d x + e y + f = 0, fitted by least squares, as only an arc may show.
+    std::array<std::array<double, 5>, 4> sums{};
+    int pieces = 0;
+    for (const Picture& seen : sight.things) {
+        if (seen.kind != Kind::Building || !seen.model.starts_with("buildings/wall")) continue;
+        const double x = seen.foot.x / sight.metre;
+        const double y = seen.foot.y / sight.metre;
+        const std::array<double, 4> row{y * y, x, y, 1};
+        for (std::size_t i = 0; i < 4; ++i) {
+            for (std::size_t j = 0; j < 4; ++j) sums[i][j] += row[i] * row[j];
+            sums[i][4] -= row[i] * x * x;
+        }
+        ++pieces;
+    }
+    constexpr int kFewest = 4;  ///< Fewer pieces make no ring.
+    if (pieces < kFewest) return std::nullopt;
+    for (std::size_t column = 0; column < 4; ++column) {
+        std::size_t pivot = column;
+        for (std::size_t i = column + 1; i < 4; ++i)
+            if (std::abs(sums[i][column]) > std::abs(sums[pivot][column])) pivot = i;
+        if (std::abs(sums[pivot][column]) < 1e-9) return std::nullopt;
+        std::swap(sums[column], sums[pivot]);
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (i == column) continue;
+            const double factor = sums[i][column] / sums[column][column];
+            for (std::size_t j = column; j < 5; ++j) sums[i][j] -= factor * sums[column][j];
+        }
+    }
+    const double a = sums[0][4] / sums[0][0];
+    const double d = sums[1][4] / sums[1][1];
+    const double e = sums[2][4] / sums[2][2];
+    const double f = sums[3][4] / sums[3][3];
+    // Pieces that lie nearly on a line fit no ellipse of the ring's shape.
+    constexpr double kFlattest = 0.2;
+    constexpr double kSmallest = 3;  ///< Metres across.
+    if (a < kFlattest || a > 1 / kFlattest) return std::nullopt;
+    Ring ring;
+    const double x = -d / 2;
+    const double y = -e / (2 * a);
+    const double wide = x * x + a * y * y - f;
+    if (wide < kSmallest * kSmallest) return std::nullopt;
+    ring.middle = Vec2(static_cast<float>(x), static_cast<float>(y)) * sight.metre;
+    ring.size =
+        Vec2(static_cast<float>(std::sqrt(wide)), static_cast<float>(std::sqrt(wide / a))) * sight.metre;
+    return ring;
+}
+
+bool Newcomer::Ring::Inside(Vec2 point) const {
+    const Vec2 apart = (point - middle) / size;
+    return glm::dot(apart, apart) < 1;
+}
+
+std::optional<std::pair<const Picture*, Vec2>> Newcomer::Gateway(const Picture& thing) const {
+    const auto ring = RingInSight();
+    const Vec2 feet = FeetOf(sight);
+    // Only from inside: a ring has no wall between a point within it and any gateway. A piece of the ring is
+    // reached from either side.
+    if (!ring || !ring->Inside(feet) || ring->Inside(thing.foot) || thing.model.starts_with("buildings/wall"))
+        return std::nullopt;
+    const Picture* gate = nullptr;
+    const auto detour = [&](const Picture& seen) {
+        return glm::distance(feet, seen.foot) + glm::distance(seen.foot, thing.foot);
+    };
+    for (const Picture& seen : sight.things) {
+        if (seen.kind != Kind::Building || !seen.model.ends_with("/gate") || IsShunned(seen.place)) continue;
+        if (!gate || detour(seen) < detour(*gate)) gate = &seen;
+    }
+    if (!gate) return std::nullopt;
+    // Out through it across the line of the wall, which runs along the wider side of its picture.
+    Vec2 across = gate->box.size.x > gate->box.size.y ? Vec2(0, 1) : Vec2(1, 0);
+    if (glm::dot(across, gate->foot - ring->middle) < 0) across = -across;
+    return std::pair{gate, across};
+}
+
+void Newcomer::GoOutBy(Aim gate, Vec2 through) {
+    const Picture* seen = Find(gate);
+    if (!seen) return;
+    const double giveUpAt =
+        Clock::RealTime() + 3 + glm::distance(seen->foot, FeetOf(sight)) / sight.metre / 2;
+    constexpr float kAtGate = 1;  ///< Metres.
+    while (Clock::RealTime() < giveUpAt && (seen = Find(gate))) {
+        const Vec2 way = seen->foot - FeetOf(sight);
+        if (glm::length(way) < kAtGate * sight.metre) {
+            for (const double stop = Clock::RealTime() + 1.5; Clock::RealTime() < stop;) {
+                hands.Push(through);
+                Frame();
+            }
+            break;
+        }
+        hands.Push(way);
+        Frame();
+    }
+    hands.LetGo();
+}
+
 bool Newcomer::WalkTo(Aim& aim) {
     const Picture* first = Find(aim);
     if (!first) return false;
     const float metres = glm::distance(first->foot, FeetOf(sight)) / sight.metre;
-    const double giveUpAt = Clock::RealTime() + 4 + metres / 2;
+    double giveUpAt = Clock::RealTime() + 4 + metres / 2;
     double sidestepUntil = 0;
     Vec2 sidestep;
     float closest = metres;
     double closerAt = Clock::RealTime();
+    // Held back by the town's wall from inside, it goes out by a gateway, once a walk; beyond it, it heads
+    // the way the thing lay until it comes into sight again.
+    bool byGate = false;
+    Vec2 lastWay;
+    double seekUntil = 0;
     while (true) {
         const Picture* thing = Find(aim);
+        if (!thing && Clock::RealTime() < seekUntil) {
+            hands.Push(lastWay);
+            Frame();
+            continue;
+        }
         if (!thing) {
             hands.LetGo();
             return false;
@@ -695,6 +802,21 @@ bool Newcomer::WalkTo(Aim& aim) {
         constexpr float kNear = 4;  ///< Metres.
         const bool stalled = Clock::RealTime() - closerAt > 1 && Clock::RealTime() > sidestepUntil;
         if (stalled && now < kNear && !CounterFor(aim.kind).empty()) break;
+        if (stalled && !byGate && aim.kind != Kind::Arrow) {
+            if (const auto gateway = Gateway(*thing)) {
+                byGate = true;
+                const Vec2 from = FlatPlace();
+                GoOutBy(Aim{Kind::Building, gateway->first->place}, gateway->second);
+                // The thing lay that way from where the walk to the gate began.
+                lastWay = way / sight.metre - (FlatPlace() - from);
+                constexpr double kSeek = 4;
+                seekUntil = Clock::RealTime() + kSeek;
+                giveUpAt = seekUntil + 4 + glm::length(lastWay) / 2;
+                closest = 1e9f;
+                closerAt = Clock::RealTime();
+                continue;
+            }
+        }
         if (now < closest - 0.3f) {
             closest = now;
             closerAt = Clock::RealTime();

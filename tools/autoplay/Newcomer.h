@@ -67,8 +67,21 @@ private:
     /// is drawn.
     const Picture* Choose(Kind kind, bool nearArrow) const;
     /// Walks until the figure's feet touch the thing's picture. False when it is lost from sight or not
-    /// reached.
+    /// reached. From inside the town's wall, to a thing beyond it, it goes out by a gateway.
     bool WalkTo(Aim& aim);
+    /// The town's wall as the pieces in sight show it, on screen: its middle and half its width and height,
+    /// in pixels.
+    struct Ring {
+        Vec2 middle{0};
+        Vec2 size{0};
+        bool Inside(Vec2 point) const;
+    };
+    std::optional<Ring> RingInSight() const;
+    /// When the figure stands inside the ring and `thing` lies outside, the gateway to take and the way out
+    /// through it on screen.
+    std::optional<std::pair<const Picture*, Vec2>> Gateway(const Picture& thing) const;
+    /// Walks to the gateway and on `through` it.
+    void GoOutBy(Aim gate, Vec2 through);
     /// Stands and works on it; after 2 s without an answer it steps towards its picture, `patience` times.
     bool WorkAt(Aim& aim, int patience);
     /// Stands until the counters, or the `watched` one, move or `seconds` pass; true when they moved.

@@ -67,7 +67,12 @@ struct GetProperInfluencer final : engine::Node {
     }
 
     void In() {
-        const Handle<IInteractable> worked = interactable;
+        // A source is being worked while it loses what it held when it was chosen; one that grew back since
+        // has had its turn.
+        Handle<IInteractable> worked = interactable;
+        if (const auto* source = dynamic_cast<const CollectableInteractableResource*>(worked.Get());
+            source && source->CurrentAmount() >= workedLeft)
+            worked = {};
         influencer = NullInfluencer::Instance();
         interactable = NullInteractable::Instance();
         if (!Search(worked.Get())) notFound();
@@ -84,31 +89,38 @@ struct GetProperInfluencer final : engine::Node {
         return false;
     }
 
-    /// Of equal priority, what the figure kept working comes first, then what it stands at and faces.
+    /// Of equal priority, what the figure kept working comes first, then whole sources before those begun or
+    /// growing back, and of those what it stands at and faces.
     std::vector<Handle<IInteractable>> Candidates(const IInteractable* worked) const {
-        std::vector<std::pair<IInteractable*, float>> found;
+        struct Found {
+            IInteractable* each;
+            int rank;  ///< 0 for what is being worked, 1 for the rest, 2 for a source that is not whole.
+            float remoteness;
+        };
+        std::vector<Found> found;
         for (const auto& sensor : sensors.Get()) {
             if (!sensor) continue;
             for (const GameObject* object : sensor->Detected()) {
                 for (IInteractable* each : object->GetComponentsInParents<IInteractable>()) {
-                    if (each->InteractionEnabled())
-                        found.emplace_back(each, each == worked ? -1 : Remoteness(*each, *object));
+                    if (!each->InteractionEnabled()) continue;
+                    const auto* source = dynamic_cast<const CollectableInteractableResource*>(each);
+                    const bool worn = source && source->CurrentAmount() < source->InitialAmount();
+                    found.push_back({each, each == worked ? 0 : worn ? 2 : 1, Remoteness(*each, *object)});
                 }
             }
         }
-        std::ranges::stable_sort(found, [](const auto& a, const auto& b) {
-            if (a.first->Priority() != b.first->Priority()) return a.first->Priority() < b.first->Priority();
-            return a.second < b.second;
+        std::ranges::stable_sort(found, [](const Found& a, const Found& b) {
+            if (a.each->Priority() != b.each->Priority()) return a.each->Priority() < b.each->Priority();
+            if (a.rank != b.rank) return a.rank < b.rank;
+            return a.remoteness < b.remoteness;
         });
         std::vector<Handle<IInteractable>> candidates;
         candidates.reserve(found.size());
-        for (const auto& [each, remoteness] : found) candidates.emplace_back(each);
+        for (const Found& one : found) candidates.emplace_back(one.each);
         return candidates;
     }
 
-    /// Metres to the thing's foot, as far again to one at the figure's side and thrice behind it, and twice
-    /// that for a source that is no longer whole: a stump or a tree begun is worked after a whole one beside
-    /// it.
+    /// Metres to the thing's foot, as far again to one at the figure's side and thrice behind it.
     float Remoteness(const IInteractable& target, const GameObject& detected) const {
         const GameObject& figure = Agent();
         const auto* part = dynamic_cast<const engine::Component*>(&target);
@@ -116,9 +128,7 @@ struct GetProperInfluencer final : engine::Node {
         const engine::Vec3 way = engine::Flat(thing.Position() - figure.Position());
         const float facing =
             glm::dot(engine::Normalized(way), engine::Normalized(engine::Flat(figure.Forward())));
-        const auto* source = dynamic_cast<const CollectableInteractableResource*>(&target);
-        const bool worn = source && source->CurrentAmount() < source->InitialAmount();
-        return glm::length(way) * (2 - facing) * (worn ? 2.0f : 1.0f);
+        return glm::length(way) * (2 - facing);
     }
 
     bool Try(IInfluencer& actor, IInteractable& target) {
@@ -126,6 +136,8 @@ struct GetProperInfluencer final : engine::Node {
             if (!actor.CanInfluence(&target)) return false;
             influencer = actor;
             interactable = target;
+            const auto* source = dynamic_cast<const CollectableInteractableResource*>(&target);
+            workedLeft = source ? source->CurrentAmount() : 0;
             found();
             return true;
         } catch (const CanNotInfluenceException& refusal) {
@@ -138,6 +150,7 @@ struct GetProperInfluencer final : engine::Node {
     }
 
     Input<std::vector<Handle<engine::Sensor>>> sensors;
+    int workedLeft = 0;  ///< What the chosen source held when it was chosen.
     Input<std::vector<Handle<IInfluencer>>> sortedInfluencers;
     Input<engine::Asset<engine::Signal>> influencerException;
     FlowOut found;

@@ -8,6 +8,7 @@ namespace gathering {
 
 void ReachOffset::Describe(engine::Schema<ReachOffset>& schema) {
     schema.Field("offset", &ReachOffset::offset);
+    schema.Field("lean", &ReachOffset::lean);
     schema.Field("square", &ReachOffset::square);
 }
 
@@ -31,7 +32,7 @@ void ReachOffset::OnEnable() {
 void ReachOffset::Place() {
     const engine::GameObject* parent = Object().Parent();
     if (!parent) return;
-    Object().SetPosition(parent->Position() + offset);
+    Object().SetPosition(parent->Position() + parent->Rotation() * lean + offset);
     if (square) Object().SetRotation(engine::Quat(1, 0, 0, 0));
 }
 

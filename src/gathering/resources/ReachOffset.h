@@ -9,7 +9,8 @@ namespace gathering {
 /// also after the parent moves. The camera looks north from above, so a tall crown is seen behind the foot of
 /// its tree: the volume in which the tree is worked moves that way too, as far as the picture does. A round
 /// thing looks the same however it is turned, so its volume may keep `square` to the world, and with it the
-/// picture's width.
+/// picture's width. A crown that leans out over one side of its trunk moves the volume by `lean`, which turns
+/// with the parent.
 class ReachOffset final : public engine::Component {
 public:
     static void Describe(engine::Schema<ReachOffset>& schema);
@@ -19,6 +20,7 @@ private:
     void Place();
 
     engine::Vec3 offset{0};  ///< Metres.
+    engine::Vec3 lean{0};    ///< Metres, in the parent's own axes.
     bool square = false;
     bool pending = false;  ///< A move of the parent waits for the next frame.
 };
