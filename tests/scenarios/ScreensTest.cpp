@@ -605,6 +605,25 @@ TEST_F(ScreensTest, ARefusalIsNoticedInItsOwnColourOrElseInWhite) {
         << "a refusal without a colour must stay readable";
 }
 
+TEST_F(ScreensTest, EachRefusedPressSaysWhyThatButtonWasRefused) {
+    Visit("WoodMarket");
+    Hold("Wood", 0);
+    Hold("Coin", 0);
+    RunFor(0.2f);
+    Tap("SellButton");
+    EXPECT_EQ(Said(), "Need Wood");
+    // At once, while the first answer is still up.
+    Tap("BuyButton");
+    EXPECT_EQ(Said(), "Need Coin");
+    Tap("SellButton");
+    EXPECT_EQ(Said(), "Need Wood");
+    // Pressed again, the same answer stands, and goes in its time.
+    Tap("SellButton");
+    EXPECT_EQ(Said(), "Need Wood");
+    RunFor(2);
+    EXPECT_EQ(Said(), "");
+}
+
 TEST_F(ScreensTest, AnOfferAndASheetShareTheScreen) {
     FindGolden("goldenHammer");
     Visit("Blacksmith");
