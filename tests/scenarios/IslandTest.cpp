@@ -340,11 +340,15 @@ TEST_F(IslandTest, TheFigureIsNotHeldBesideTheHeadsOfTheBridgeAndPierWhereTheDra
           Case{"on the sand right of the bridge's north head", {5.9f, 0, 22.2f}, 200, onBridge},
           Case{"on the sand right of the bridge's north head", {7, 0, 21.75f}, 245, onBridge},
           Case{"at the water's edge right of the bridge's north head", {6.2f, 0, 22.2f}, -1, onBridge},
+          Case{"on the islet, down beside the bridge's left rail", {2.6f, 0, 23}, 180, onBridge},
+          Case{"on the shore, up-right to the bridge's south foot", {0, 0, 10.8f}, 45, onBridge},
           Case{"at the lamp by the bridge's south foot", {0.1f, 0, 11.1f}, 70, pastLamp},
           Case{"at the lamp by the bridge's south foot", {0.1f, 0, 10.4f}, 90, pastLamp},
           Case{"at the lamp by the pier", {1, 0, 33.7f}, 45, onPier},
           Case{"at the lamp by the pier", {1.7f, 0, 32.6f}, 45, onPier},
-          Case{"at the lamp by the pier", {0.3f, 0, 32.6f}, 45, onPier}}) {
+          Case{"at the lamp by the pier", {0.3f, 0, 32.6f}, 45, onPier},
+          Case{"up beside the pier's left rail", {2.8f, 0, 32.5f}, 0, onPier},
+          Case{"up beside the pier's right rail", {5.2f, 0, 32.5f}, 0, onPier}}) {
         // A heading below 0: the figure first walks down beside the rail to the water's edge, then down-left.
         const bool got = heading >= 0 ? GetsPast(start, heading, past, 2.5f)
                                       : (GetsPast(
@@ -352,6 +356,21 @@ TEST_F(IslandTest, TheFigureIsNotHeldBesideTheHeadsOfTheBridgeAndPierWhereTheDra
                                          GetsOnPast(225, past, 2.5f));
         EXPECT_TRUE(got) << where << ", " << start.x << ", " << start.z << ", " << heading << "°";
     }
+}
+
+TEST_F(IslandTest, TheFigureStepsRoundAPostAgainstTheShoreOnTheSideThatIsOpen) {
+    BeginOnIsland(2);
+    Launch();
+    // On the beach where the figure lands, a lamp 0.6 m from the shore wall, which the figure cannot pass.
+    Add(R"({ "extends": "templates/scenery/lantern", "position": [1.5, 0, -15.9] })");
+    Step(3);
+    // Pushed at the lamp a hair nearer the water, from either side.
+    EXPECT_TRUE(GetsPast(
+        {0.5f, 0, -16}, 90, [](Vec3 at) { return at.x > 2.5f; }, 1.5f))
+        << "eastwards";
+    EXPECT_TRUE(GetsPast(
+        {2.5f, 0, -16}, 270, [](Vec3 at) { return at.x < 0.5f; }, 1.5f))
+        << "westwards";
 }
 
 TEST_F(IslandTest, TheFigureStepsRoundABushItIsDraggedStraightAt) {
