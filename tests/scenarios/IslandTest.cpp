@@ -50,6 +50,28 @@ struct IslandTest : GameTest {
             }));
     }
 
+    /// Whether the figure, dragged from `start` towards `heading` (degrees clockwise from north), is where
+    /// `past` holds within `seconds`.
+    bool GetsPast(Vec3 start, float heading, const std::function<bool(Vec3)>& past, float seconds) {
+        PlaceFigure(start);
+        Step(3);
+        return GetsOnPast(heading, past, seconds);
+    }
+    /// The same from where the figure stands.
+    bool GetsOnPast(float heading, const std::function<bool(Vec3)>& past, float seconds) {
+        const float turn = glm::radians(heading);
+        autoplay::Hands hands;
+        bool through = false;
+        for (int frame = 0; frame < seconds / kFrame && !through; ++frame) {
+            hands.Steer({std::sin(turn), 0, std::cos(turn)});
+            Step();
+            through = past(autoplay::Figure().Position());
+        }
+        hands.LetGo();
+        Step();
+        return through;
+    }
+
     /// From now on, at the end of every frame.
     void WatchCrowding() {
         engine::Runtime::Current().Attach(engine::Phase::LateUpdate,
@@ -294,6 +316,72 @@ TEST_F(IslandTest, TheFigureSlidesAlongWhatItIsPushedAgainstAndStepsRoundWhatIsN
         if (slowest < 0) {
             EXPECT_LT(autoplay::Figure().Position().z, 2.2f) << "what is wide stops the figure";
         }
+    }
+}
+
+TEST_F(IslandTest, TheFigureIsNotHeldBesideTheHeadsOfTheBridgeAndPierWhereTheDragPointsOn) {
+    BeginOnIsland(2);
+    Launch();
+    Build("Tower1");
+    Build("Bridge1");
+    struct Case {
+        const char* where;
+        Vec3 start;
+        float heading;
+        bool (*past)(Vec3);
+    };
+    // The bridge runs along x = 4 from z = 12 to 21, 3 m wide; the pier's rails begin at z = 34.6, 2.7 m
+    // apart.
+    const auto onBridge = [](Vec3 at) { return at.x > 2.6f && at.x < 5.4f && at.z < 20.5f && at.z > 12.5f; };
+    const auto pastLamp = [](Vec3 at) { return at.x > 2.5f; };
+    const auto onPier = [](Vec3 at) { return at.x > 2.8f && at.x < 5.2f && at.z > 35; };
+    for (const auto& [where, start, heading, past] :
+         {Case{"on the sand right of the bridge's north head", {6.3f, 0, 21.75f}, 225, onBridge},
+          Case{"on the sand right of the bridge's north head", {5.9f, 0, 22.2f}, 200, onBridge},
+          Case{"on the sand right of the bridge's north head", {7, 0, 21.75f}, 245, onBridge},
+          Case{"at the water's edge right of the bridge's north head", {6.2f, 0, 22.2f}, -1, onBridge},
+          Case{"on the islet, down beside the bridge's left rail", {2.6f, 0, 23}, 180, onBridge},
+          Case{"on the shore, up-right to the bridge's south foot", {0, 0, 10.8f}, 45, onBridge},
+          Case{"at the lamp by the bridge's south foot", {0.1f, 0, 11.1f}, 70, pastLamp},
+          Case{"at the lamp by the bridge's south foot", {0.1f, 0, 10.4f}, 90, pastLamp},
+          Case{"at the lamp by the pier", {1, 0, 33.7f}, 45, onPier},
+          Case{"at the lamp by the pier", {1.7f, 0, 32.6f}, 45, onPier},
+          Case{"at the lamp by the pier", {0.3f, 0, 32.6f}, 45, onPier},
+          Case{"up beside the pier's left rail", {2.8f, 0, 32.5f}, 0, onPier},
+          Case{"up beside the pier's right rail", {5.2f, 0, 32.5f}, 0, onPier}}) {
+        // A heading below 0: the figure first walks down beside the rail to the water's edge, then down-left.
+        const bool got = heading >= 0 ? GetsPast(start, heading, past, 2.5f)
+                                      : (GetsPast(
+                                             start, 180, [](Vec3) { return false; }, 1),
+                                         GetsOnPast(225, past, 2.5f));
+        EXPECT_TRUE(got) << where << ", " << start.x << ", " << start.z << ", " << heading << "°";
+    }
+}
+
+TEST_F(IslandTest, TheFigureStepsRoundAPostAgainstTheShoreOnTheSideThatIsOpen) {
+    BeginOnIsland(2);
+    Launch();
+    // On the beach where the figure lands, a lamp 0.6 m from the shore wall, which the figure cannot pass.
+    Add(R"({ "extends": "templates/scenery/lantern", "position": [1.5, 0, -15.9] })");
+    Step(3);
+    // Pushed at the lamp a hair nearer the water, from either side.
+    EXPECT_TRUE(GetsPast(
+        {0.5f, 0, -16}, 90, [](Vec3 at) { return at.x > 2.5f; }, 1.5f))
+        << "eastwards";
+    EXPECT_TRUE(GetsPast(
+        {2.5f, 0, -16}, 270, [](Vec3 at) { return at.x < 0.5f; }, 1.5f))
+        << "westwards";
+}
+
+TEST_F(IslandTest, TheFigureStepsRoundABushItIsDraggedStraightAt) {
+    Launch();
+    const Vec3 bush{8, 0, 1.8f};
+    for (const float heading : {0.0f, 20.0f, 45.0f, 90.0f}) {
+        const float turn = glm::radians(heading);
+        const Vec3 way{std::sin(turn), 0, std::cos(turn)};
+        // Touching the bush, whose middle lies straight ahead.
+        const auto beyond = [&](Vec3 at) { return glm::dot(at - bush, way) > 1.2f; };
+        EXPECT_TRUE(GetsPast(bush - 1.06f * way, heading, beyond, 1.5f)) << heading << "°";
     }
 }
 

@@ -95,14 +95,50 @@ std::pair<float, float> Reach(const btCollisionObject& thing, const btVector3& w
     return {furthest(-way), furthest(way)};
 }
 
+/// Whether an upright figure could move `by` without running into something solid other than `thing`: a ball
+/// a little thinner than the figure, swept at its middle, so that the ground and what it slides along do not
+/// count.
+bool HasRoom(const btCollisionWorld& world, const btRigidBody& figure, const btCollisionObject& thing,
+             const btVector3& by, float radius) {
+    struct Probe final : btCollisionWorld::ClosestConvexResultCallback {
+        Probe(const btRigidBody& figure, const btCollisionObject& thing)
+            : ClosestConvexResultCallback({}, {}), figure(figure), thing(thing) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (&other == &figure || &other == &thing || !other.isStaticObject() ||
+                !other.hasContactResponse())
+                return false;
+            return ColliderOf(other, 0)->Layer() != kGroundLayer && Meets(*PartsOf(figure).front(), other);
+        }
+        const btRigidBody& figure;
+        const btCollisionObject& thing;
+    };
+    const btSphereShape ball(0.8f * radius);
+    const btTransform from(btQuaternion::getIdentity(), figure.getCenterOfMassPosition());
+    const btTransform to(btQuaternion::getIdentity(), from.getOrigin() + by);
+    Probe probe(figure, thing);
+    world.convexSweepTest(&ball, from, to, probe);
+    return !probe.hasHit();
+}
+
+bool IsRound(const btCollisionShape& shape) {
+    const int type = shape.getShapeType();
+    return type == CAPSULE_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+           type == CYLINDER_SHAPE_PROXYTYPE;
+}
+
 /// An upright figure pushed almost straight at something narrow, such as a post, the end of a fence or a
-/// corner, steps round it on the nearer side, as a walker would, instead of standing against it. What is too
+/// corner, or at something round such as a bush, steps round it as a walker would, instead of standing
+/// against it: on the nearer side, unless something else stands there and the other side is open. What is too
 /// wide to step round, it still stops at. Works on the velocity that the figure brings into the step.
-void SidestepNarrowThings(btPersistentManifold& manifold) {
+void SidestepNarrowThings(const btCollisionWorld& world, btPersistentManifold& manifold) {
     // The cosine of 15°, the widest angle between the push and the way back out of the thing.
     constexpr float kHeadOn = 0.966f;
-    constexpr float kLongestStep = 0.45f;  // Metres to the side, beyond the figure's radius.
-    constexpr float kShare = 0.75f;        // Of the push, that goes sideways.
+    // Metres to the side, beyond the figure's radius: round a corner, and round something round, which has no
+    // face to stop at.
+    constexpr float kLongestStep = 0.45f;
+    constexpr float kLongestStepRound = 1.0f;
+    constexpr float kShare = 0.75f;  // Of the push, that goes sideways.
     const bool figureFirst = !manifold.getBody0()->isStaticObject();
     // The manifold hands its bodies out as constant, but they are the world's to change.
     auto* figure = btRigidBody::upcast(
@@ -125,12 +161,23 @@ void SidestepNarrowThings(btPersistentManifold& manifold) {
         btVector3 lowest, highest;
         figure->getCollisionShape()->getAabb(btTransform::getIdentity(), lowest, highest);
         const float radius = (highest.x() - lowest.x()) / 2;
+        const float longest =
+            radius + (IsRound(*thing.getCollisionShape()) ? kLongestStepRound : kLongestStep);
         // How far the figure has to go to either side to pass.
         const float here = figure->getCenterOfMassPosition().dot(side);
         const float right = high + radius - here;
         const float left = here - (low - radius);
-        if (std::min(left, right) > radius + kLongestStep) return;
-        figure->setLinearVelocity(velocity + side * ((right < left ? 1 : -1) * kShare * push.length()));
+        const auto open = [&](float way, float metres) {
+            return metres <= longest && HasRoom(world, *figure, thing, side * (way * metres), radius);
+        };
+        const float nearer = right < left ? 1.0f : -1.0f;
+        float way = 0;
+        if (open(nearer, std::min(left, right))) {
+            way = nearer;
+        } else if (open(-nearer, std::max(left, right))) {
+            way = -nearer;
+        }
+        if (way != 0) figure->setLinearVelocity(velocity + side * (way * kShare * push.length()));
         return;
     }
 }
@@ -217,7 +264,7 @@ void Dynamics::Remove(btCollisionObject& object) {
 void Dynamics::Step(float seconds) {
     // The contacts are those of the last step.
     for (int i = 0; i < stages->dispatcher.getNumManifolds(); ++i)
-        SidestepNarrowThings(*stages->dispatcher.getManifoldByIndexInternal(i));
+        SidestepNarrowThings(*world, *stages->dispatcher.getManifoldByIndexInternal(i));
     world->stepSimulation(seconds, 0);
 }
 

@@ -93,14 +93,31 @@ void Island::Describe(Schema<Island>& schema) {
 }
 
 std::vector<Island::Segment> Island::ShoreWalls() const {
+    const auto open = [&](Vec2 point) {
+        return std::ranges::any_of(crossings, [&](const Crossing& crossing) {
+            return DistanceToSegment(point, crossing.from, crossing.to) < crossing.width / 2;
+        });
+    };
+    // Where a stretch runs into a crossing, it ends at the crossing's side, so that the wall meets the rail
+    // there and leaves neither a gap nor a stub in front of the rail's end.
+    const auto edge = [&](Vec2 outside, Vec2 inside) {
+        for (int halving = 0; halving < 20; ++halving) {
+            const Vec2 middle = (outside + inside) / 2.0f;
+            (open(middle) ? inside : outside) = middle;
+        }
+        return outside;
+    };
     std::vector<Segment> walls;
     for (const Polygon& shore : terrain.shores) {
         Vec2 from = shore.back();
         for (const Vec2& to : shore) {
-            const bool open = std::ranges::any_of(crossings, [&](const Crossing& crossing) {
-                return DistanceToSegment((from + to) / 2.0f, crossing.from, crossing.to) < crossing.width / 2;
-            });
-            if (!open) walls.push_back({from, to});
+            const bool fromOpen = open(from);
+            const bool toOpen = open(to);
+            if (!fromOpen && !toOpen && !open((from + to) / 2.0f)) {
+                walls.push_back({from, to});
+            } else if (fromOpen != toOpen) {
+                walls.push_back(fromOpen ? Segment{edge(to, from), to} : Segment{from, edge(from, to)});
+            }
             from = to;
         }
     }
