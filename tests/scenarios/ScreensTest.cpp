@@ -730,6 +730,53 @@ TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
     }
 }
 
+TEST_F(ScreensTest, APriceFadesOutBeforeThePanelsOnTheScreenWouldCoverIt) {
+    // The prices that each island shows on landing, and on the last a mill's bar with its icon hanging out to
+    // the left, swept up the screen under the counters down the left, the objective's line and the pills at
+    // the top right, frame by frame.
+    for (const int island : {1, 2, 3}) {
+        settings.dataFolder = dataFolder / fmt::format("island{}", island);
+        Reopen();
+        Persistents::Instance().SetVariableValue("CurrentLevelIndex", island);
+        Raise("SavePersistents");
+        Reopen();
+        if (island == 3) Build("Lumbermill");
+        std::vector<Vec3> prices;
+        for (const Canvas* canvas : Roster<Canvas>::Members()) {
+            if (canvas->InWorld() && canvas->Object().Name() != "Notice")
+                prices.push_back(Flat(canvas->Object().Position()));
+        }
+        ASSERT_FALSE(prices.empty()) << "island " << island;
+        for (const glm::ivec2& size : {glm::ivec2(960, 540), Screen::kDefaultSize, glm::ivec2(1080, 2340)}) {
+            Screen::Resize(size);
+            int under = 0;
+            int whole = 0;
+            for (const Vec3& price : prices) {
+                for (const float across : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f}) {
+                    for (float behind = 2; behind <= 14; behind += 0.5f) {
+                        SCOPED_TRACE(fmt::format("island {}, {}x{}, {} m across, {} m behind", island, size.x,
+                                                 size.y, across, behind));
+                        Figure().SetPosition(price - Vec3(across, -0.02f, behind));
+                        for (int frame = 0; frame < 3; ++frame) {
+                            Step();
+                            LayoutInspector::CheckWorldKeepsClear();
+                            if (HasFailure()) return;
+                            for (const Canvas* canvas : Roster<Canvas>::Members()) {
+                                if (!canvas->InWorld()) continue;
+                                if (canvas->Alpha() == 1) ++whole;
+                                for (const KeepClear* panel : Roster<KeepClear>::Members())
+                                    under += Overlap(canvas->DrawnRect(), panel->ScreenRect()) ? 1 : 0;
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(under, 0) << "island " << island << ", " << size.x << "x" << size.y;
+            EXPECT_GT(whole, 0) << "island " << island << ", " << size.x << "x" << size.y;
+        }
+    }
+}
+
 TEST_F(ScreensTest, TheGoalsArrowIsDrawnWholeAndClearOfThePanelsOrTheStarStandsInForIt) {
     // The figure ever further south of the axe, and to the right of it, where the day's pill lies.
     const Vec3 axe = Flat(Find("AxePickup").Position());

@@ -214,6 +214,18 @@ bool Overlap(const Rect& a, const Rect& b) {
     return std::min(depth.x, depth.y) > 1;
 }
 
+void LayoutInspector::CheckWorldKeepsClear() {
+    for (const Canvas* canvas : Roster<Canvas>::Members()) {
+        if (!canvas->InWorld() || canvas->Alpha() <= 0) continue;
+        const Rect drawn = canvas->DrawnRect();
+        for (const KeepClear* panel : Roster<KeepClear>::Members())
+            EXPECT_FALSE(Overlap(drawn, panel->ScreenRect()))
+                << canvas->Object().Path() << " is drawn under " << panel->Path() << " at "
+                << drawn.position.x << ", " << drawn.position.y << " of " << drawn.size.x << " x "
+                << drawn.size.y << ", " << canvas->Alpha() << " of it";
+    }
+}
+
 void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
     for (const glm::ivec2& size : kScreens) {
         const std::string name = fmt::format("{}-{}x{}", state, size.x, size.y);
@@ -223,6 +235,7 @@ void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
         staging::RunFor(staging::kFrame);
         CheckLayout(GameTest::Find(path));
         CheckWorldLabels();
+        CheckWorldKeepsClear();
         if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
             if (!offscreen) offscreen.emplace();
             offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));

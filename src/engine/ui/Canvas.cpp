@@ -17,13 +17,15 @@ namespace {
 constexpr float kUnitsPerDp = 1.5f;
 /// How far a world canvas's content may reach past its own rectangle, in units.
 constexpr float kOverhang = 60;
-/// How far under a `KeepClear` a world canvas has faded out, in units.
+/// How far in front of a `KeepClear` a world canvas begins to fade, and how far under what must be seen it
+/// has faded as far as it does, in units.
 constexpr float kFadeDepth = 8;
 /// How far inside the safe area a world canvas that is moved in stops, in units: flush with the edge it looks
 /// cut, and its outline and shadow would be.
 constexpr float kEdgeGap = 8;
 
-/// How far one rectangle reaches into another, in units; at most 0 when they do not meet.
+/// How far one rectangle reaches into another, in units. When they do not meet, minus the widest gap between
+/// them along an axis.
 float Depth(const Rect& a, const Rect& b) {
     const Vec2 overlap = glm::min(a.Max(), b.Max()) - glm::max(a.position, b.position);
     return std::min(overlap.x, overlap.y) / Canvas::PixelsPerUnit();
@@ -87,11 +89,10 @@ void Canvas::PaintAll(Overlay& overlay) {
         for (const Canvas* canvas : canvases) {
             if (canvas->world != inWorld) continue;
             const RectTransform::Frame frame = canvas->RootFrame();
-            const float alpha = inWorld ? KeepClear::AlphaAt(canvas->ScreenRect()) *
-                                              ShowThrough::AlphaOver(canvas->ScreenRect())
-                                        : 1;
-            canvas->Transform().Paint(
-                {.overlay = &overlay, .origin = frame.origin, .scale = frame.scale, .alpha = alpha});
+            canvas->Transform().Paint({.overlay = &overlay,
+                                       .origin = frame.origin,
+                                       .scale = frame.scale,
+                                       .alpha = canvas->Alpha()});
         }
     };
     paint(true);
@@ -136,12 +137,9 @@ std::optional<Vec3> Canvas::Pin() const {
 
     // Whole or not at all: over an object on the screen it moves in as far as it must, and over one off the
     // screen it is left out as soon as the edge would cut it.
-    const RectTransform& root = Transform();
-    root.Size();
     const float scale = PixelsPerUnit();
-    // What hangs out of the root, such as an icon beside a bar, counts too.
-    const Rect extent = Reach(root, {{}, 1}, {{}, root.placed.size});
-    const Rect drawn{Vec2(pin) + (root.placed.position + extent.position) * scale, extent.size * scale};
+    const Rect extent = Extent();
+    const Rect drawn{Vec2(pin) + extent.position * scale, extent.size * scale};
     const Rect area = Screen::SafeArea();
     const Rect within{area.position + kEdgeGap * scale, area.size - 2 * kEdgeGap * scale};
     const Vec2 shift =
@@ -149,6 +147,26 @@ std::optional<Vec3> Canvas::Pin() const {
     if (shift == Vec2()) return pin;
     if (!area.Contains(Vec2(pin))) return std::nullopt;
     return pin + Vec3(shift, 0);
+}
+
+Rect Canvas::Extent() const {
+    const RectTransform& root = Transform();
+    root.Size();
+    const Rect reach = Reach(root, {{}, 1}, {{}, root.placed.size});
+    return {root.placed.position + reach.position, reach.size};
+}
+
+Rect Canvas::DrawnRect() const {
+    if (!world) return ScreenRect();
+    const Rect extent = Extent();
+    const float scale = PixelsPerUnit();
+    return {Vec2(RootFrame().origin) + extent.position * scale, extent.size * scale};
+}
+
+float Canvas::Alpha() const {
+    if (!world) return 1;
+    const Rect drawn = DrawnRect();
+    return KeepClear::AlphaAt(drawn) * ShowThrough::AlphaOver(drawn);
 }
 
 Rect Canvas::Reach(const RectTransform& rect, const RectTransform::Frame& frame, Rect covered) {
@@ -188,7 +206,7 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
 float KeepClear::AlphaAt(const Rect& pixels) {
     float alpha = 1;
     for (const KeepClear* area : Roster<KeepClear>::Members())
-        alpha = std::min(alpha, Clamp01(1 - Depth(area->ScreenRect(), pixels) / kFadeDepth));
+        alpha = std::min(alpha, Clamp01(-Depth(area->ScreenRect(), pixels) / kFadeDepth));
     return alpha;
 }
 

@@ -27,6 +27,11 @@ public:
     static void PaintAll(Overlay& overlay);
 
     bool InWorld() const { return world; }
+    /// The pixels that it covers, with whatever hangs out of its rectangle, such as an icon beside a bar.
+    Rect DrawnRect() const;
+    /// How much of it is drawn, from 0 to 1: a world canvas fades out before it reaches a `KeepClear`, and
+    /// over what must be seen.
+    float Alpha() const;
 
 private:
     friend class RectTransform;
@@ -40,6 +45,8 @@ private:
     /// The pixel that the root rectangle is placed from, and its depth; none when it is behind the camera or
     /// would be cut.
     std::optional<Vec3> Pin() const;
+    /// What the root and its descendants cover, in units from the pin.
+    Rect Extent() const;
     /// `covered` grown by the descendants of `rect`, whose lower left corner is at `frame`.
     static Rect Reach(const RectTransform& rect, const RectTransform::Frame& frame, Rect covered);
     RectTransform::Frame RootFrame() const;
@@ -66,8 +73,9 @@ private:
     float alpha = 1;
 };
 
-/// World canvases fade out as they slide under this rectangle, so that two texts are never read through each
-/// other. The rectangle itself fades over whatever must be seen (`ShowThrough`).
+/// World canvases fade out as they come near this rectangle, and are gone before they would slide under it,
+/// so that nothing is read through it or cut by it. The rectangle itself fades over whatever must be seen
+/// (`ShowThrough`).
 class KeepClear final : public Widget {
 public:
     /// What is left of something that is drawn on those pixels, from 0 to 1.

@@ -261,6 +261,22 @@ TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
     EXPECT_EQ(alphas({4, 0, 2}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
 }
 
+TEST_F(UiTest, APriceFadesAsItNearsAPanelThatKeepsClearAndIsGoneBeforeItWouldSlideUnder) {
+    AddCamera();
+    AddScreen(R"({ "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear"] })");
+    Add(R"({ "name": "Price", "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "35" }] })");
+    // How far below the panel's lower edge the top of the price stands, in units, and what is drawn of it.
+    const std::pair<float, float> cases[] = {{40, 1}, {12, 1}, {4, 0.5f}, {0, 0}, {-30, 0}};
+    for (const auto& [below, alpha] : cases) {
+        GameObject& price = Find("Price");
+        price.SetPosition({0, 0, -10});
+        while (Get<Canvas>("Price").DrawnRect().Max().y < 760 - below)
+            price.SetPosition(price.Position() + kForward * 0.01f);
+        const auto texts = PaintedTexts();
+        EXPECT_NEAR(texts.empty() ? 0 : texts.at(0).color.a, alpha, 0.1f) << below << " units below";
+    }
+}
+
 TEST_F(UiTest, APanelFadesOverWhatMustBeSeenButItsWritingStaysLegible) {
     AddCamera();
     AddScreen(R"({ "name": "Line", "rect": { "anchor": "fill-top", "size": [0, 200] },
