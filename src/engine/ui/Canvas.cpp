@@ -45,6 +45,7 @@ struct Canvas::Probe {
 void Canvas::Describe(Schema<Canvas>& schema) {
     schema.Field("world", &Canvas::world);
     schema.Field("order", &Canvas::order);
+    schema.Field("dodges", &Canvas::dodges);
 }
 
 float Canvas::PixelsPerUnit() {
@@ -142,8 +143,18 @@ std::optional<Vec3> Canvas::Pin() const {
     const Rect drawn{Vec2(pin) + extent.position * scale, extent.size * scale};
     const Rect area = Screen::SafeArea();
     const Rect within{area.position + kEdgeGap * scale, area.size - 2 * kEdgeGap * scale};
-    const Vec2 shift =
-        glm::max(within.position - drawn.position, glm::min(Vec2(0), within.Max() - drawn.Max()));
+    Vec2 shift = glm::max(within.position - drawn.position, glm::min(Vec2(0), within.Max() - drawn.Max()));
+    // One that must be read where it stands steps down under the panels along the top that it would meet,
+    // while what it stands over is below them.
+    for (int pass = 0; dodges && pass < 2; ++pass) {
+        for (const KeepClear* panel : Roster<KeepClear>::Members()) {
+            const Rect rect = panel->ScreenRect();
+            const Rect moved{drawn.position + shift, drawn.size};
+            if (rect.Center().y < moved.Center().y || pin.y > rect.position.y) continue;
+            if (Depth(rect, moved) <= -kFadeDepth) continue;
+            shift.y = std::min(shift.y, rect.position.y - kFadeDepth * scale - drawn.Max().y);
+        }
+    }
     if (shift == Vec2()) return pin;
     if (!area.Contains(Vec2(pin))) return std::nullopt;
     return pin + Vec3(shift, 0);

@@ -54,6 +54,10 @@ private:
 
     bool world = false;
     int order = 0;  ///< Higher ones are in front.
+    /// A world canvas that must be read where it stands, such as what the figure says or a mill's store,
+    /// moves down under a `KeepClear` above it rather than fade before it, while its object is below the
+    /// panel.
+    bool dodges = false;
 
     bool stale = true;
     Vec2 laidOutFor;

@@ -264,16 +264,31 @@ TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
 TEST_F(UiTest, APriceFadesAsItNearsAPanelThatKeepsClearAndIsGoneBeforeItWouldSlideUnder) {
     AddCamera();
     AddScreen(R"({ "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear"] })");
-    Add(R"({ "name": "Price", "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "35" }] })");
-    // How far below the panel's lower edge the top of the price stands, in units, and what is drawn of it.
-    const std::pair<float, float> cases[] = {{40, 1}, {12, 1}, {4, 0.5f}, {0, 0}, {-30, 0}};
-    for (const auto& [below, alpha] : cases) {
-        GameObject& price = Find("Price");
-        price.SetPosition({0, 0, -10});
+    // A price, and beside it what the figure says, which steps down instead while its place is below the
+    // panel.
+    Add(R"({ "name": "Price", "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "35" }],
+             "children": [{ "position": [3, 0, 0], "components": [{ "type": "Canvas", "world": true, "dodges": true },
+                                                                   { "type": "Label", "text": "said" }] }] })");
+    // How far below the panel's lower edge the top of the price stands, in units, and what is drawn of each.
+    const struct {
+        float below;
+        float price;
+        float said;
+    } cases[] = {{40, 1, 1}, {12, 1, 1}, {4, 0.5f, 1}, {0, 0, 1}, {-8, 0, 1}, {-40, 0, 0}};
+    for (const auto& [below, price, said] : cases) {
+        GameObject& object = Find("Price");
+        object.SetPosition({0, 0, -10});
         while (Get<Canvas>("Price").DrawnRect().Max().y < 760 - below)
-            price.SetPosition(price.Position() + kForward * 0.01f);
-        const auto texts = PaintedTexts();
-        EXPECT_NEAR(texts.empty() ? 0 : texts.at(0).color.a, alpha, 0.1f) << below << " units below";
+            object.SetPosition(object.Position() + kForward * 0.01f);
+        std::map<std::string, OverlayText> texts;
+        for (const OverlayText& text : PaintedTexts()) texts[text.text] = text;
+        EXPECT_NEAR(texts.contains("35") ? texts["35"].color.a : 0, price, 0.1f) << below << " units below";
+        EXPECT_NEAR(texts.contains("said") ? texts["said"].color.a : 0, said, 0.1f)
+            << below << " units below";
+        // Stepped down, it keeps its distance.
+        if (said == 1) {
+            EXPECT_LT(texts["said"].rect.Max().y, 760 - std::min(below, 8.0f) + 0.5f) << below;
+        }
     }
 }
 
