@@ -218,7 +218,10 @@ void LayoutInspector::CheckWorldKeepsClear() {
     for (const Canvas* canvas : Roster<Canvas>::Members()) {
         if (!canvas->InWorld() || canvas->Alpha() <= 0) continue;
         const Rect drawn = canvas->DrawnRect();
-        for (const KeepClear* panel : Roster<KeepClear>::Members())
+        std::vector<const Widget*> panels;
+        for (const KeepClear* panel : Roster<KeepClear>::Members()) panels.push_back(panel);
+        for (const Covers* panel : Roster<Covers>::Members()) panels.push_back(panel);
+        for (const Widget* panel : panels)
             EXPECT_FALSE(Overlap(drawn, panel->ScreenRect()))
                 << canvas->Object().Path() << " is drawn under " << panel->Path() << " at "
                 << drawn.position.x << ", " << drawn.position.y << " of " << drawn.size.x << " x "

@@ -24,6 +24,14 @@ constexpr float kFadeDepth = 8;
 /// cut, and its outline and shadow would be.
 constexpr float kEdgeGap = 8;
 
+/// What world canvases keep clear of, in pixels.
+std::vector<Rect> Avoided() {
+    std::vector<Rect> rects;
+    for (const KeepClear* panel : Roster<KeepClear>::Members()) rects.push_back(panel->ScreenRect());
+    for (const Covers* panel : Roster<Covers>::Members()) rects.push_back(panel->ScreenRect());
+    return rects;
+}
+
 /// How far one rectangle reaches into another, in units. When they do not meet, minus the widest gap between
 /// them along an axis.
 float Depth(const Rect& a, const Rect& b) {
@@ -144,15 +152,21 @@ std::optional<Vec3> Canvas::Pin() const {
     const Rect area = Screen::SafeArea();
     const Rect within{area.position + kEdgeGap * scale, area.size - 2 * kEdgeGap * scale};
     Vec2 shift = glm::max(within.position - drawn.position, glm::min(Vec2(0), within.Max() - drawn.Max()));
-    // One that must be read where it stands steps down under the panels along the top that it would meet,
-    // while what it stands over is below them.
+    // One that must be read where it stands steps out from the panels that it would meet, while what it
+    // stands over is outside them: down from those above it, aside from those beside it, such as a sheet.
+    const float gap = kFadeDepth * scale;
     for (int pass = 0; dodges && pass < 2; ++pass) {
-        for (const KeepClear* panel : Roster<KeepClear>::Members()) {
-            const Rect rect = panel->ScreenRect();
+        for (const Rect& rect : Avoided()) {
             const Rect moved{drawn.position + shift, drawn.size};
-            if (rect.Center().y < moved.Center().y || pin.y > rect.position.y) continue;
             if (Depth(rect, moved) <= -kFadeDepth) continue;
-            shift.y = std::min(shift.y, rect.position.y - kFadeDepth * scale - drawn.Max().y);
+            if (rect.Center().y > moved.Center().y) {
+                if (pin.y < rect.position.y)
+                    shift.y = std::min(shift.y, rect.position.y - gap - drawn.Max().y);
+            } else if (pin.x < rect.position.x) {
+                shift.x = std::min(shift.x, rect.position.x - gap - drawn.Max().x);
+            } else if (pin.x > rect.Max().x) {
+                shift.x = std::max(shift.x, rect.Max().x + gap - drawn.position.x);
+            }
         }
     }
     if (shift == Vec2()) return pin;
@@ -216,8 +230,7 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
 
 float KeepClear::AlphaAt(const Rect& pixels) {
     float alpha = 1;
-    for (const KeepClear* area : Roster<KeepClear>::Members())
-        alpha = std::min(alpha, Clamp01(-Depth(area->ScreenRect(), pixels) / kFadeDepth));
+    for (const Rect& area : Avoided()) alpha = std::min(alpha, Clamp01(-Depth(area, pixels) / kFadeDepth));
     return alpha;
 }
 
@@ -229,6 +242,11 @@ void KeepClear::OnEnable() {
 void KeepClear::Style(Brush& brush) const {
     // The panel fades; its writing only so far as it stays legible.
     brush.through = std::min(brush.through, ShowThrough::AlphaOver(ScreenRect()));
+}
+
+void Covers::OnEnable() {
+    Widget::OnEnable();
+    Roster<Covers>::Join(*this, WhileEnabled());
 }
 
 void ShowThrough::Describe(Schema<ShowThrough>& schema) {

@@ -82,12 +82,19 @@ private:
 /// (`ShowThrough`).
 class KeepClear final : public Widget {
 public:
-    /// What is left of something that is drawn on those pixels, from 0 to 1.
+    /// What is left of something that is drawn on those pixels, from 0 to 1, under these and `Covers`.
     static float AlphaAt(const Rect& pixels);
 
 private:
     void OnEnable() override;
     void Style(Brush& brush) const override;
+};
+
+/// A panel that asks for an answer, such as a building's sheet. World canvases keep clear of it as of a
+/// `KeepClear`; whatever else is under it, it hides on purpose.
+class Covers final : public Widget {
+private:
+    void OnEnable() override;
 };
 
 /// What the interface must never hide, such as the figure or a guide arrow: the rectangles that keep clear

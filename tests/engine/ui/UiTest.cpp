@@ -292,6 +292,34 @@ TEST_F(UiTest, APriceFadesAsItNearsAPanelThatKeepsClearAndIsGoneBeforeItWouldSli
     }
 }
 
+TEST_F(UiTest, WhatMustBeReadStepsAsideFromASheetThatAPriceFadesBefore) {
+    AddCamera();
+    AddScreen(R"({ "rect": { "anchor": "fill-right", "size": [200, 0] }, "components": ["Covers"] })");
+    Define("sign", R"({ "components": [{ "type": "Canvas", "world": true, "dodges": "${dodges}" },
+                                       { "type": "Label", "text": "${text}" }] })");
+    Add(R"({ "name": "Price", "extends": "sign", "with": { "text": "35", "dodges": false } },
+           { "name": "Said", "extends": "sign", "with": { "text": "said", "dodges": true } })");
+    // Where the place that both stand over is drawn, in pixels from the left, and what is drawn of each.
+    const struct {
+        float x;
+        float price;
+        float said;
+    } cases[] = {{250, 1, 1}, {330, 0, 1}, {360, 0, 0}};
+    for (const auto& [x, price, said] : cases) {
+        Vec3 place{-10, 0, 8};
+        while (Camera::Main()->WorldToScreen(place).x < x) place.x += 0.01f;
+        Find("Price").SetPosition(place);
+        Find("Said").SetPosition(place);
+        std::map<std::string, OverlayText> texts;
+        for (const OverlayText& text : PaintedTexts()) texts[text.text] = text;
+        EXPECT_NEAR(texts.contains("35") ? texts["35"].color.a : 0, price, 0.1f) << x;
+        EXPECT_NEAR(texts.contains("said") ? texts["said"].color.a : 0, said, 0.1f) << x;
+        if (said == 1) {
+            EXPECT_LT(texts["said"].rect.Max().x, 340 - 8 + 0.5f) << x;
+        }
+    }
+}
+
 TEST_F(UiTest, APanelFadesOverWhatMustBeSeenButItsWritingStaysLegible) {
     AddCamera();
     AddScreen(R"({ "name": "Line", "rect": { "anchor": "fill-top", "size": [0, 200] },
