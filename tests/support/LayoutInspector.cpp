@@ -129,7 +129,7 @@ void CheckShownThrough() {
             const Vec2 depth = glm::min(box->Max(), rect.Max()) - glm::max(box->position, rect.position);
             // Writing keeps to what stays legible; what is behind it shows between the letters.
             const auto* text = std::get_if<OverlayText>(&item);
-            const float faint = text ? Brush::kLegible : ShowThrough::kThrough;
+            const float faint = text ? Brush::kLegible : shown->Through();
             if (std::min(depth.x, depth.y) < deep || alpha <= faint + 0.01f) continue;
             if (std::ranges::any_of(cards, [&](const Rect& card) { return card.Contains(rect.Center()); }))
                 continue;

@@ -156,6 +156,13 @@ std::optional<Vec3> Canvas::Pin() const {
     // stands over is outside them: down from those above it, aside from those beside it, such as a sheet.
     const float gap = kFadeDepth * scale;
     for (int pass = 0; dodges && pass < 2; ++pass) {
+        // Over the figure rather than through it.
+        for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
+            const std::optional<Rect> box = shown->ScreenRect();
+            const Rect moved{drawn.position + shift, drawn.size};
+            if (!shown->lifts || !box || Depth(*box, moved) <= 0) continue;
+            shift.y = std::max(shift.y, box->Max().y + gap - drawn.position.y);
+        }
         for (const Rect& rect : Avoided()) {
             const Rect moved{drawn.position + shift, drawn.size};
             if (Depth(rect, moved) <= -kFadeDepth) continue;
@@ -253,6 +260,8 @@ void ShowThrough::Describe(Schema<ShowThrough>& schema) {
     schema.Field("from", &ShowThrough::from);
     schema.Field("height", &ShowThrough::height);
     schema.Field("radius", &ShowThrough::radius);
+    schema.Field("lifts", &ShowThrough::lifts);
+    schema.Field("through", &ShowThrough::through);
 }
 
 std::optional<Rect> ShowThrough::ScreenRect() const {
@@ -277,7 +286,7 @@ float ShowThrough::AlphaOver(const Rect& pixels) {
     for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
         const std::optional<Rect> box = shown->ScreenRect();
         if (!box) continue;
-        alpha = std::min(alpha, 1 - (1 - kThrough) * Clamp01(Depth(*box, pixels) / kFadeDepth));
+        alpha = std::min(alpha, 1 - (1 - shown->through) * Clamp01(Depth(*box, pixels) / kFadeDepth));
     }
     return alpha;
 }

@@ -105,9 +105,10 @@ public:
 
     /// The pixels that its box covers; none while any of it is behind the camera.
     std::optional<Rect> ScreenRect() const;
-    /// What is left of something that is drawn on those pixels, from `kThrough` to 1.
+    /// What is left of something that is drawn on those pixels, from the least `Through` to 1.
     static float AlphaOver(const Rect& pixels);
     static constexpr float kThrough = 0.3f;
+    float Through() const { return through; }
 
 private:
     void OnEnable() override;
@@ -115,6 +116,14 @@ private:
     float from = 0;       ///< Metres; what lies below may be covered, such as an arrow's point.
     float height = 1.8f;  ///< Metres.
     float radius = 0.4f;  ///< Metres.
+    /// What is left of a panel or a price over it. One of many, such as a servant, leaves enough of a counter
+    /// to read it by.
+    float through = kThrough;
+    /// World canvases that dodge step up over it rather than fade, such as a price over the figure that
+    /// stands at its site.
+    bool lifts = false;
+
+    friend class Canvas;
 };
 
 }  // namespace engine

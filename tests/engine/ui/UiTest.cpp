@@ -354,6 +354,12 @@ TEST_F(UiTest, APanelFadesOverWhatMustBeSeenButItsWritingStaysLegible) {
         Get<CanvasGroup>("Line").SetAlpha(group);
         EXPECT_EQ(painted(), expected) << guide.z << " " << group;
     }
+    // One of many, such as a servant, leaves enough of the panel to read it by.
+    Find("Guide").SetPosition({});
+    Get<CanvasGroup>("Line").SetAlpha(1);
+    Add(R"({ "name": "Servant", "components": [{ "type": "ShowThrough", "height": 1.6, "radius": 0.5, "through": 0.6 }] })");
+    Find("Servant").SetPosition(under);
+    EXPECT_EQ(painted(), "box 0.6 words 0.8");
 }
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
