@@ -65,6 +65,10 @@ void CheckMarkers() {
         const Rect icon{*center - least / 2, Vec2(least)};
         for (const KeepClear* panel : Roster<KeepClear>::Members())
             EXPECT_FALSE(Overlap(icon, panel->ScreenRect())) << path << " covers " << panel->Path();
+        for (const Canvas* canvas : Roster<Canvas>::Members()) {
+            if (!canvas->InWorld() || canvas->Alpha() <= 0) continue;
+            EXPECT_FALSE(Overlap(icon, canvas->DrawnRect())) << path << " covers " << canvas->Path();
+        }
         // A pin in the open field reads as a thing standing there. It keeps to an edge, or else to the panels
         // along one: what lies between it and that edge, panels aside, is short.
         if (marker->Object().Name() != "Waypoint") continue;

@@ -7,6 +7,7 @@
 #include "engine/ui/View.h"
 #include "engine/ui/WaypointMarker.h"
 #include "support/Fingers.h"
+#include "support/LayoutInspector.h"
 
 namespace engine {
 namespace {
@@ -504,7 +505,21 @@ TEST_F(UiTest, WaypointMarkerShowsWhileWhatMustBeSeenIsUnderThePanelsAtTheTop) {
         }
     }
 
+    // Beside its place in plain view, it leaves a price over the place whole.
+    Add(R"({ "name": "Price", "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "35" }] })");
+    for (const float height : {0.5f, 1.0f, 1.5f}) {
+        const std::optional<Vec2> icon = tipAt(960 - 100 * ppu);
+        ASSERT_TRUE(icon);
+        Find("Price").SetPosition(Find("Goal").Position() + kUp * height);
+        const std::optional<Vec2> moved = Get<WaypointMarker>("Goal").ScreenPosition();
+        ASSERT_TRUE(moved);
+        const Rect drawn = Get<Canvas>("Price").DrawnRect();
+        const float side = 40 * ppu;
+        EXPECT_FALSE(Overlap(Rect{*moved - side / 2, Vec2(side)}, drawn)) << height << " m up";
+    }
+
     // Without a tip of its own it goes by its own place, which lies lower on the screen than the tip.
+    Find("Price").DestroyNow();
     Find("Goal/Tip").DestroyNow();
     EXPECT_FALSE(tipAt(960 - 100 * ppu).has_value());
 }
