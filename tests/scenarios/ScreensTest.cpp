@@ -739,13 +739,74 @@ TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
         EXPECT_EQ(std::get<OverlayText>(*price).color.a, 1) << waited << " s";
     }
 
-    // The figure just behind a site, under the price that floats over it.
-    const Vec3 price = Flat(Find("WoodMarket/PanelPosition").Position());
+    // The figure just behind a site, under the price that floats over it. The price steps up over the figure,
+    // and reads whole.
+    const Vec3 over = Find("WoodMarket/PanelPosition").Position();
+    const Vec3 price = Flat(over);
     ASSERT_FALSE(Get<Building>("WoodMarket").Built());
+    const Canvas* shown = nullptr;
+    for (const Canvas* canvas : Roster<Canvas>::Members()) {
+        if (canvas->InWorld() && glm::distance(canvas->Object().Position(), over) < 0.01f) shown = canvas;
+    }
+    ASSERT_TRUE(shown);
+    int lifted = 0;
     for (const float behind : {1.0f, 2.0f, 3.0f}) {
         Figure().SetPosition(price + kForward * behind);
         RunFor(0.5f);
         Inspect("Hud", fmt::format("figure-{}-m-behind-a-price", behind));
+        if (Get<Building>("WoodMarket").Built()) continue;
+        EXPECT_EQ(shown->Alpha(), 1) << behind << " m behind";
+        lifted += shown->DrawnRect().position.y > Camera::Main()->WorldToScreen(over).y + 1 ? 1 : 0;
+    }
+    EXPECT_GT(lifted, 0);
+}
+
+TEST_F(ScreensTest, APriceFadesOutBeforeThePanelsOnTheScreenWouldCoverIt) {
+    // The prices that each island shows on landing, and on the last a mill's bar with its icon hanging out to
+    // the left, swept up the screen under the counters down the left, the objective's line and the pills at
+    // the top right, frame by frame.
+    for (const int island : {1, 2, 3}) {
+        settings.dataFolder = dataFolder / fmt::format("island{}", island);
+        Reopen();
+        Persistents::Instance().SetVariableValue("CurrentLevelIndex", island);
+        Raise("SavePersistents");
+        Reopen();
+        if (island == 3) Build("Lumbermill");
+        std::vector<Vec3> prices;
+        for (const Canvas* canvas : Roster<Canvas>::Members()) {
+            if (canvas->InWorld() && canvas->Object().Name() != "Notice")
+                prices.push_back(Flat(canvas->Object().Position()));
+        }
+        ASSERT_FALSE(prices.empty()) << "island " << island;
+        for (const glm::ivec2& size : {glm::ivec2(960, 540), Screen::kDefaultSize, glm::ivec2(1080, 2340)}) {
+            Screen::Resize(size);
+            int under = 0;
+            int whole = 0;
+            for (const Vec3& price : prices) {
+                for (const float across : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f}) {
+                    for (float behind = 2; behind <= 20; behind += 0.5f) {
+                        SCOPED_TRACE(fmt::format("island {}, {}x{}, {} m across, {} m behind", island, size.x,
+                                                 size.y, across, behind));
+                        Figure().SetPosition(price - Vec3(across, -0.02f, behind));
+                        for (int frame = 0; frame < 3; ++frame) {
+                            Step();
+                            LayoutInspector::CheckWorldKeepsClear();
+                            if (HasFailure()) return;
+                            // Whole, or over a place that is itself under a panel.
+                            for (const Canvas* canvas : Roster<Canvas>::Members()) {
+                                if (!canvas->InWorld()) continue;
+                                if (canvas->Alpha() == 1) ++whole;
+                                const Vec3 place = Camera::Main()->WorldToScreen(canvas->Object().Position());
+                                for (const KeepClear* panel : Roster<KeepClear>::Members())
+                                    under += panel->ScreenRect().Contains(Vec2(place)) ? 1 : 0;
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(under, 0) << "island " << island << ", " << size.x << "x" << size.y;
+            EXPECT_GT(whole, 0) << "island " << island << ", " << size.x << "x" << size.y;
+        }
     }
 }
 

@@ -65,6 +65,10 @@ void CheckMarkers() {
         const Rect icon{*center - least / 2, Vec2(least)};
         for (const KeepClear* panel : Roster<KeepClear>::Members())
             EXPECT_FALSE(Overlap(icon, panel->ScreenRect())) << path << " covers " << panel->Path();
+        for (const Canvas* canvas : Roster<Canvas>::Members()) {
+            if (!canvas->InWorld() || canvas->Alpha() <= 0) continue;
+            EXPECT_FALSE(Overlap(icon, canvas->DrawnRect())) << path << " covers " << canvas->Path();
+        }
         // A pin in the open field reads as a thing standing there. It keeps to an edge, or else to the panels
         // along one: what lies between it and that edge, panels aside, is short.
         if (marker->Object().Name() != "Waypoint") continue;
@@ -129,7 +133,7 @@ void CheckShownThrough() {
             const Vec2 depth = glm::min(box->Max(), rect.Max()) - glm::max(box->position, rect.position);
             // Writing keeps to what stays legible; what is behind it shows between the letters.
             const auto* text = std::get_if<OverlayText>(&item);
-            const float faint = text ? Brush::kLegible : ShowThrough::kThrough;
+            const float faint = text ? Brush::kLegible : shown->Through();
             if (std::min(depth.x, depth.y) < deep || alpha <= faint + 0.01f) continue;
             if (std::ranges::any_of(cards, [&](const Rect& card) { return card.Contains(rect.Center()); }))
                 continue;
@@ -214,6 +218,21 @@ bool Overlap(const Rect& a, const Rect& b) {
     return std::min(depth.x, depth.y) > 1;
 }
 
+void LayoutInspector::CheckWorldKeepsClear() {
+    for (const Canvas* canvas : Roster<Canvas>::Members()) {
+        if (!canvas->InWorld() || canvas->Alpha() <= 0) continue;
+        const Rect drawn = canvas->DrawnRect();
+        std::vector<const Widget*> panels;
+        for (const KeepClear* panel : Roster<KeepClear>::Members()) panels.push_back(panel);
+        for (const Covers* panel : Roster<Covers>::Members()) panels.push_back(panel);
+        for (const Widget* panel : panels)
+            EXPECT_FALSE(Overlap(drawn, panel->ScreenRect()))
+                << canvas->Object().Path() << " is drawn under " << panel->Path() << " at "
+                << drawn.position.x << ", " << drawn.position.y << " of " << drawn.size.x << " x "
+                << drawn.size.y << ", " << canvas->Alpha() << " of it";
+    }
+}
+
 void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
     for (const glm::ivec2& size : kScreens) {
         const std::string name = fmt::format("{}-{}x{}", state, size.x, size.y);
@@ -223,6 +242,7 @@ void LayoutInspector::Inspect(std::string_view path, const std::string& state) {
         staging::RunFor(staging::kFrame);
         CheckLayout(GameTest::Find(path));
         CheckWorldLabels();
+        CheckWorldKeepsClear();
         if (const char* folder = std::getenv("ORVELLE_SHOTS")) {
             if (!offscreen) offscreen.emplace();
             offscreen->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));

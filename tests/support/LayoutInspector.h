@@ -16,6 +16,9 @@ class LayoutInspector {
 public:
     /// Takes a frame for each screen. `state` names the pictures and the failures.
     void Inspect(std::string_view path, const std::string& state);
+    /// Whatever hangs over things in the world, such as prices, storage bars and what the figure says, is not
+    /// drawn under the panels of the screen.
+    static void CheckWorldKeepsClear();
 
 private:
     std::optional<engine::Offscreen> offscreen;

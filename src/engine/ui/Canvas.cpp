@@ -17,13 +17,23 @@ namespace {
 constexpr float kUnitsPerDp = 1.5f;
 /// How far a world canvas's content may reach past its own rectangle, in units.
 constexpr float kOverhang = 60;
-/// How far under a `KeepClear` a world canvas has faded out, in units.
+/// How far in front of a `KeepClear` a world canvas begins to fade, and how far under what must be seen it
+/// has faded as far as it does, in units.
 constexpr float kFadeDepth = 8;
 /// How far inside the safe area a world canvas that is moved in stops, in units: flush with the edge it looks
 /// cut, and its outline and shadow would be.
 constexpr float kEdgeGap = 8;
 
-/// How far one rectangle reaches into another, in units; at most 0 when they do not meet.
+/// What world canvases keep clear of, in pixels.
+std::vector<Rect> Avoided() {
+    std::vector<Rect> rects;
+    for (const KeepClear* panel : Roster<KeepClear>::Members()) rects.push_back(panel->ScreenRect());
+    for (const Covers* panel : Roster<Covers>::Members()) rects.push_back(panel->ScreenRect());
+    return rects;
+}
+
+/// How far one rectangle reaches into another, in units. When they do not meet, minus the widest gap between
+/// them along an axis.
 float Depth(const Rect& a, const Rect& b) {
     const Vec2 overlap = glm::min(a.Max(), b.Max()) - glm::max(a.position, b.position);
     return std::min(overlap.x, overlap.y) / Canvas::PixelsPerUnit();
@@ -43,6 +53,7 @@ struct Canvas::Probe {
 void Canvas::Describe(Schema<Canvas>& schema) {
     schema.Field("world", &Canvas::world);
     schema.Field("order", &Canvas::order);
+    schema.Field("dodges", &Canvas::dodges);
 }
 
 float Canvas::PixelsPerUnit() {
@@ -87,11 +98,10 @@ void Canvas::PaintAll(Overlay& overlay) {
         for (const Canvas* canvas : canvases) {
             if (canvas->world != inWorld) continue;
             const RectTransform::Frame frame = canvas->RootFrame();
-            const float alpha = inWorld ? KeepClear::AlphaAt(canvas->ScreenRect()) *
-                                              ShowThrough::AlphaOver(canvas->ScreenRect())
-                                        : 1;
-            canvas->Transform().Paint(
-                {.overlay = &overlay, .origin = frame.origin, .scale = frame.scale, .alpha = alpha});
+            canvas->Transform().Paint({.overlay = &overlay,
+                                       .origin = frame.origin,
+                                       .scale = frame.scale,
+                                       .alpha = canvas->Alpha()});
         }
     };
     paint(true);
@@ -136,19 +146,59 @@ std::optional<Vec3> Canvas::Pin() const {
 
     // Whole or not at all: over an object on the screen it moves in as far as it must, and over one off the
     // screen it is left out as soon as the edge would cut it.
-    const RectTransform& root = Transform();
-    root.Size();
     const float scale = PixelsPerUnit();
-    // What hangs out of the root, such as an icon beside a bar, counts too.
-    const Rect extent = Reach(root, {{}, 1}, {{}, root.placed.size});
-    const Rect drawn{Vec2(pin) + (root.placed.position + extent.position) * scale, extent.size * scale};
+    const Rect extent = Extent();
+    const Rect drawn{Vec2(pin) + extent.position * scale, extent.size * scale};
     const Rect area = Screen::SafeArea();
     const Rect within{area.position + kEdgeGap * scale, area.size - 2 * kEdgeGap * scale};
-    const Vec2 shift =
-        glm::max(within.position - drawn.position, glm::min(Vec2(0), within.Max() - drawn.Max()));
+    Vec2 shift = glm::max(within.position - drawn.position, glm::min(Vec2(0), within.Max() - drawn.Max()));
+    // One that must be read where it stands steps out from the panels that it would meet, while what it
+    // stands over is outside them: down from those above it, aside from those beside it, such as a sheet.
+    const float gap = kFadeDepth * scale;
+    for (int pass = 0; dodges && pass < 2; ++pass) {
+        // Over the figure rather than through it.
+        for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
+            const std::optional<Rect> box = shown->ScreenRect();
+            const Rect moved{drawn.position + shift, drawn.size};
+            if (!shown->lifts || !box || Depth(*box, moved) <= 0) continue;
+            shift.y = std::max(shift.y, box->Max().y + gap - drawn.position.y);
+        }
+        for (const Rect& rect : Avoided()) {
+            const Rect moved{drawn.position + shift, drawn.size};
+            if (Depth(rect, moved) <= -kFadeDepth) continue;
+            if (rect.Center().y > moved.Center().y) {
+                if (pin.y < rect.position.y)
+                    shift.y = std::min(shift.y, rect.position.y - gap - drawn.Max().y);
+            } else if (pin.x < rect.position.x) {
+                shift.x = std::min(shift.x, rect.position.x - gap - drawn.Max().x);
+            } else if (pin.x > rect.Max().x) {
+                shift.x = std::max(shift.x, rect.Max().x + gap - drawn.position.x);
+            }
+        }
+    }
     if (shift == Vec2()) return pin;
     if (!area.Contains(Vec2(pin))) return std::nullopt;
     return pin + Vec3(shift, 0);
+}
+
+Rect Canvas::Extent() const {
+    const RectTransform& root = Transform();
+    root.Size();
+    const Rect reach = Reach(root, {{}, 1}, {{}, root.placed.size});
+    return {root.placed.position + reach.position, reach.size};
+}
+
+Rect Canvas::DrawnRect() const {
+    if (!world) return ScreenRect();
+    const Rect extent = Extent();
+    const float scale = PixelsPerUnit();
+    return {Vec2(RootFrame().origin) + extent.position * scale, extent.size * scale};
+}
+
+float Canvas::Alpha() const {
+    if (!world) return 1;
+    const Rect drawn = DrawnRect();
+    return KeepClear::AlphaAt(drawn) * ShowThrough::AlphaOver(drawn);
 }
 
 Rect Canvas::Reach(const RectTransform& rect, const RectTransform::Frame& frame, Rect covered) {
@@ -187,8 +237,7 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
 
 float KeepClear::AlphaAt(const Rect& pixels) {
     float alpha = 1;
-    for (const KeepClear* area : Roster<KeepClear>::Members())
-        alpha = std::min(alpha, Clamp01(1 - Depth(area->ScreenRect(), pixels) / kFadeDepth));
+    for (const Rect& area : Avoided()) alpha = std::min(alpha, Clamp01(-Depth(area, pixels) / kFadeDepth));
     return alpha;
 }
 
@@ -202,10 +251,17 @@ void KeepClear::Style(Brush& brush) const {
     brush.through = std::min(brush.through, ShowThrough::AlphaOver(ScreenRect()));
 }
 
+void Covers::OnEnable() {
+    Widget::OnEnable();
+    Roster<Covers>::Join(*this, WhileEnabled());
+}
+
 void ShowThrough::Describe(Schema<ShowThrough>& schema) {
     schema.Field("from", &ShowThrough::from);
     schema.Field("height", &ShowThrough::height);
     schema.Field("radius", &ShowThrough::radius);
+    schema.Field("lifts", &ShowThrough::lifts);
+    schema.Field("through", &ShowThrough::through);
 }
 
 std::optional<Rect> ShowThrough::ScreenRect() const {
@@ -230,7 +286,7 @@ float ShowThrough::AlphaOver(const Rect& pixels) {
     for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
         const std::optional<Rect> box = shown->ScreenRect();
         if (!box) continue;
-        alpha = std::min(alpha, 1 - (1 - kThrough) * Clamp01(Depth(*box, pixels) / kFadeDepth));
+        alpha = std::min(alpha, 1 - (1 - shown->through) * Clamp01(Depth(*box, pixels) / kFadeDepth));
     }
     return alpha;
 }

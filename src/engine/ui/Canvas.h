@@ -27,6 +27,11 @@ public:
     static void PaintAll(Overlay& overlay);
 
     bool InWorld() const { return world; }
+    /// The pixels that it covers, with whatever hangs out of its rectangle, such as an icon beside a bar.
+    Rect DrawnRect() const;
+    /// How much of it is drawn, from 0 to 1: a world canvas fades out before it reaches a `KeepClear`, and
+    /// over what must be seen.
+    float Alpha() const;
 
 private:
     friend class RectTransform;
@@ -40,6 +45,8 @@ private:
     /// The pixel that the root rectangle is placed from, and its depth; none when it is behind the camera or
     /// would be cut.
     std::optional<Vec3> Pin() const;
+    /// What the root and its descendants cover, in units from the pin.
+    Rect Extent() const;
     /// `covered` grown by the descendants of `rect`, whose lower left corner is at `frame`.
     static Rect Reach(const RectTransform& rect, const RectTransform::Frame& frame, Rect covered);
     RectTransform::Frame RootFrame() const;
@@ -47,6 +54,10 @@ private:
 
     bool world = false;
     int order = 0;  ///< Higher ones are in front.
+    /// A world canvas that must be read where it stands, such as what the figure says or a mill's store,
+    /// moves down under a `KeepClear` above it rather than fade before it, while its object is below the
+    /// panel.
+    bool dodges = false;
 
     bool stale = true;
     Vec2 laidOutFor;
@@ -66,16 +77,24 @@ private:
     float alpha = 1;
 };
 
-/// World canvases fade out as they slide under this rectangle, so that two texts are never read through each
-/// other. The rectangle itself fades over whatever must be seen (`ShowThrough`).
+/// World canvases fade out as they come near this rectangle, and are gone before they would slide under it,
+/// so that nothing is read through it or cut by it. The rectangle itself fades over whatever must be seen
+/// (`ShowThrough`).
 class KeepClear final : public Widget {
 public:
-    /// What is left of something that is drawn on those pixels, from 0 to 1.
+    /// What is left of something that is drawn on those pixels, from 0 to 1, under these and `Covers`.
     static float AlphaAt(const Rect& pixels);
 
 private:
     void OnEnable() override;
     void Style(Brush& brush) const override;
+};
+
+/// A panel that asks for an answer, such as a building's sheet. World canvases keep clear of it as of a
+/// `KeepClear`; whatever else is under it, it hides on purpose.
+class Covers final : public Widget {
+private:
+    void OnEnable() override;
 };
 
 /// What the interface must never hide, such as the figure or a guide arrow: the rectangles that keep clear
@@ -86,9 +105,10 @@ public:
 
     /// The pixels that its box covers; none while any of it is behind the camera.
     std::optional<Rect> ScreenRect() const;
-    /// What is left of something that is drawn on those pixels, from `kThrough` to 1.
+    /// What is left of something that is drawn on those pixels, from the least `Through` to 1.
     static float AlphaOver(const Rect& pixels);
     static constexpr float kThrough = 0.3f;
+    float Through() const { return through; }
 
 private:
     void OnEnable() override;
@@ -96,6 +116,14 @@ private:
     float from = 0;       ///< Metres; what lies below may be covered, such as an arrow's point.
     float height = 1.8f;  ///< Metres.
     float radius = 0.4f;  ///< Metres.
+    /// What is left of a panel or a price over it. One of many, such as a servant, leaves enough of a counter
+    /// to read it by.
+    float through = kThrough;
+    /// World canvases that dodge step up over it rather than fade, such as a price over the figure that
+    /// stands at its site.
+    bool lifts = false;
+
+    friend class Canvas;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ void RegisterUi(Types& types) {
     types.Add<Canvas>();
     types.Add<CanvasGroup>();
     types.Add<KeepClear>();
+    types.Add<Covers>();
     types.Add<ShowThrough>();
     types.Add<Image>();
     types.Add<JoystickLook>();

@@ -147,6 +147,10 @@ std::optional<WaypointMarker::Placement> WaypointMarker::Beside(Vec2 point) cons
     const float across = point.x <= room.Center().x ? 1.0f : -1.0f;
     std::vector<Rect> taken;
     for (const KeepClear* panel : Roster<KeepClear>::Members()) taken.push_back(panel->ScreenRect());
+    // Nor over a price or a bar, which it would hide.
+    for (const Canvas* canvas : Roster<Canvas>::Members()) {
+        if (canvas->InWorld() && canvas->Alpha() > 0) taken.push_back(canvas->DrawnRect());
+    }
     // Over it as the arrow would stand, else at its side towards the middle, else under it.
     for (const Vec2& way : {Vec2(0, -1), Vec2(-across, 0), Vec2(0, 1)}) {
         const Placement placed{point - way * (side / 2 + gap), way};

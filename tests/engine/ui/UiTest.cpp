@@ -7,6 +7,7 @@
 #include "engine/ui/View.h"
 #include "engine/ui/WaypointMarker.h"
 #include "support/Fingers.h"
+#include "support/LayoutInspector.h"
 
 namespace engine {
 namespace {
@@ -261,6 +262,65 @@ TEST_F(UiTest, PanelsPricesAndPinsFadeOverWhatMustBeSeen) {
     EXPECT_EQ(alphas({4, 0, 2}), "price 1.0 pin 1.0 counter 1.0 card 1.0 ");
 }
 
+TEST_F(UiTest, APriceFadesAsItNearsAPanelThatKeepsClearAndIsGoneBeforeItWouldSlideUnder) {
+    AddCamera();
+    AddScreen(R"({ "rect": { "anchor": "fill-top", "size": [0, 200] }, "components": ["KeepClear"] })");
+    // A price, and beside it what the figure says, which steps down instead while its place is below the
+    // panel.
+    Add(R"({ "name": "Price", "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "35" }],
+             "children": [{ "position": [3, 0, 0], "components": [{ "type": "Canvas", "world": true, "dodges": true },
+                                                                   { "type": "Label", "text": "said" }] }] })");
+    // How far below the panel's lower edge the top of the price stands, in units, and what is drawn of each.
+    const struct {
+        float below;
+        float price;
+        float said;
+    } cases[] = {{40, 1, 1}, {12, 1, 1}, {4, 0.5f, 1}, {0, 0, 1}, {-8, 0, 1}, {-40, 0, 0}};
+    for (const auto& [below, price, said] : cases) {
+        GameObject& object = Find("Price");
+        object.SetPosition({0, 0, -10});
+        while (Get<Canvas>("Price").DrawnRect().Max().y < 760 - below)
+            object.SetPosition(object.Position() + kForward * 0.01f);
+        std::map<std::string, OverlayText> texts;
+        for (const OverlayText& text : PaintedTexts()) texts[text.text] = text;
+        EXPECT_NEAR(texts.contains("35") ? texts["35"].color.a : 0, price, 0.1f) << below << " units below";
+        EXPECT_NEAR(texts.contains("said") ? texts["said"].color.a : 0, said, 0.1f)
+            << below << " units below";
+        // Stepped down, it keeps its distance.
+        if (said == 1) {
+            EXPECT_LT(texts["said"].rect.Max().y, 760 - std::min(below, 8.0f) + 0.5f) << below;
+        }
+    }
+}
+
+TEST_F(UiTest, WhatMustBeReadStepsAsideFromASheetThatAPriceFadesBefore) {
+    AddCamera();
+    AddScreen(R"({ "rect": { "anchor": "fill-right", "size": [200, 0] }, "components": ["Covers"] })");
+    Define("sign", R"({ "components": [{ "type": "Canvas", "world": true, "dodges": "${dodges}" },
+                                       { "type": "Label", "text": "${text}" }] })");
+    Add(R"({ "name": "Price", "extends": "sign", "with": { "text": "35", "dodges": false } },
+           { "name": "Said", "extends": "sign", "with": { "text": "said", "dodges": true } })");
+    // Where the place that both stand over is drawn, in pixels from the left, and what is drawn of each.
+    const struct {
+        float x;
+        float price;
+        float said;
+    } cases[] = {{250, 1, 1}, {330, 0, 1}, {360, 0, 0}};
+    for (const auto& [x, price, said] : cases) {
+        Vec3 place{-10, 0, 8};
+        while (Camera::Main()->WorldToScreen(place).x < x) place.x += 0.01f;
+        Find("Price").SetPosition(place);
+        Find("Said").SetPosition(place);
+        std::map<std::string, OverlayText> texts;
+        for (const OverlayText& text : PaintedTexts()) texts[text.text] = text;
+        EXPECT_NEAR(texts.contains("35") ? texts["35"].color.a : 0, price, 0.1f) << x;
+        EXPECT_NEAR(texts.contains("said") ? texts["said"].color.a : 0, said, 0.1f) << x;
+        if (said == 1) {
+            EXPECT_LT(texts["said"].rect.Max().x, 340 - 8 + 0.5f) << x;
+        }
+    }
+}
+
 TEST_F(UiTest, APanelFadesOverWhatMustBeSeenButItsWritingStaysLegible) {
     AddCamera();
     AddScreen(R"({ "name": "Line", "rect": { "anchor": "fill-top", "size": [0, 200] },
@@ -295,6 +355,12 @@ TEST_F(UiTest, APanelFadesOverWhatMustBeSeenButItsWritingStaysLegible) {
         Get<CanvasGroup>("Line").SetAlpha(group);
         EXPECT_EQ(painted(), expected) << guide.z << " " << group;
     }
+    // One of many, such as a servant, leaves enough of the panel to read it by.
+    Find("Guide").SetPosition({});
+    Get<CanvasGroup>("Line").SetAlpha(1);
+    Add(R"({ "name": "Servant", "components": [{ "type": "ShowThrough", "height": 1.6, "radius": 0.5, "through": 0.6 }] })");
+    Find("Servant").SetPosition(under);
+    EXPECT_EQ(painted(), "box 0.6 words 0.8");
 }
 
 TEST_F(UiTest, WaypointMarkerKeepsToTheEdgeTowardsItsPlace) {
@@ -439,7 +505,21 @@ TEST_F(UiTest, WaypointMarkerShowsWhileWhatMustBeSeenIsUnderThePanelsAtTheTop) {
         }
     }
 
+    // Beside its place in plain view, it leaves a price over the place whole.
+    Add(R"({ "name": "Price", "components": [{ "type": "Canvas", "world": true }, { "type": "Label", "text": "35" }] })");
+    for (const float height : {0.5f, 1.0f, 1.5f}) {
+        const std::optional<Vec2> icon = tipAt(960 - 100 * ppu);
+        ASSERT_TRUE(icon);
+        Find("Price").SetPosition(Find("Goal").Position() + kUp * height);
+        const std::optional<Vec2> moved = Get<WaypointMarker>("Goal").ScreenPosition();
+        ASSERT_TRUE(moved);
+        const Rect drawn = Get<Canvas>("Price").DrawnRect();
+        const float side = 40 * ppu;
+        EXPECT_FALSE(Overlap(Rect{*moved - side / 2, Vec2(side)}, drawn)) << height << " m up";
+    }
+
     // Without a tip of its own it goes by its own place, which lies lower on the screen than the tip.
+    Find("Price").DestroyNow();
     Find("Goal/Tip").DestroyNow();
     EXPECT_FALSE(tipAt(960 - 100 * ppu).has_value());
 }
