@@ -211,13 +211,15 @@ void ShowThrough::Describe(Schema<ShowThrough>& schema) {
 std::optional<Rect> ShowThrough::ScreenRect() const {
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
+    // Worked out once: the interface asks this of every figure for every panel and icon in a frame.
+    const Viewpoint view = camera->View();
     const Vec3 base = Object().Position();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 offset((corner & 1) ? radius : -radius, (corner & 2) ? height : from,
                           (corner & 4) ? radius : -radius);
-        const Vec3 seen = camera->WorldToScreen(base + offset);
+        const Vec3 seen = view.ToScreen(base + offset);
         if (seen.z <= 0) return std::nullopt;
         low = glm::min(low, Vec2(seen));
         high = glm::max(high, Vec2(seen));
