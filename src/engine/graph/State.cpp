@@ -57,11 +57,9 @@ void State::Enter() {
             if (Holds(transition)) transition.to.node->Enter();
         });
     }
-    // Asked in the subscriber itself: a crowd's states tick every frame, and each step of a stream is one
-    // more record to visit.
-    Every(Phase::Graphs).Subscribe(span, [this] {
-        if (!Owner().IsPaused()) Tick();
-    });
+    // A crowd's states tick every frame: a beat of their own, and the pause asked for here, spare a record
+    // or two to visit for each.
+    beat.Join<&State::Pulse>(Phase::Graphs, span, *this);
 
     entered();
     for (const auto& [action] : actions) {
@@ -80,6 +78,10 @@ void State::Leave() {
     stay.Dispose();
     for (const auto& [action] : actions) action->EndAction();
     left();
+}
+
+void State::Pulse() {
+    if (!Owner().IsPaused()) Tick();
 }
 
 void State::Tick() {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
-#include "engine/reactive/Subject.h"
 
 namespace engine {
 
@@ -74,10 +75,6 @@ private:
     std::size_t pruneAt = 64;
 };
 
-struct PhaseTicks {
-    std::array<std::optional<Subject<>>, kPhaseCount> subjects;
-};
-
 Stream<> Schedule(float seconds, std::optional<float> period) {
     return Stream<>([seconds, period](const untyped::SinkPtr& sink) {
         Slot<TimerQueue>().Add(sink, Clock::Time() + (seconds > 0 ? seconds : 0), period);
@@ -85,6 +82,88 @@ Stream<> Schedule(float seconds, std::optional<float> period) {
 }
 
 }  // namespace
+
+/// The subscribers of one phase and the beats that have joined it, in the order in which they came. Like a
+/// subject's, a pass visits only those who were there when it began and are still alive.
+class PhaseRound {
+public:
+    explicit PhaseRound(Phase phase) {
+        Runtime::Current().Attach(phase, [this] { Run(); });
+    }
+
+    void Add(untyped::SinkPtr sink) { Add(Entry{.sink = std::move(sink)}); }
+    void Add(Beat& beat, Tracked& member, void (*work)(Tracked&)) {
+        Add(Entry{.member = &member, .beat = &beat, .work = work, .serial = beat.serial});
+    }
+
+private:
+    struct Entry {
+        untyped::SinkPtr sink;  ///< Null for a beat.
+        Handle<Tracked> member;
+        Beat* beat = nullptr;
+        void (*work)(Tracked&) = nullptr;
+        std::uint32_t serial = 0;
+
+        /// A beat is read only while its member lives.
+        bool Alive() const {
+            if (sink) return sink->Alive();
+            return member && beat->serial == serial && beat->node.Alive();
+        }
+    };
+
+    void Add(Entry entry) {
+        if (running == 0 && entries.size() >= pruneAt) Prune();
+        entries.push_back(std::move(entry));
+    }
+
+    void Run() {
+        ++running;
+        bool metDead = false;
+        const Unit unit;
+        // By index, and with what is needed taken out first: a handler that subscribes moves the entries.
+        for (std::size_t i = 0, end = entries.size(); i < end; ++i) {
+            const Entry& entry = entries[i];
+            if (!entry.Alive()) {
+                metDead = true;
+            } else if (untyped::Sink* const sink = entry.sink.get()) {
+                Guard(sink->owner, [&] { sink->Next(&unit); });
+            } else {
+                Tracked& member = *entry.member.Get();
+                Guard(entry.beat->node.owner, [work = entry.work, &member] { work(member); });
+            }
+        }
+        if (--running == 0 && metDead) Prune();
+    }
+
+    void Prune() {
+        std::erase_if(entries, [](const Entry& entry) { return !entry.Alive(); });
+        pruneAt = entries.size() * 2 + 4;
+    }
+
+    std::vector<Entry> entries;
+    std::size_t pruneAt = 4;
+    int running = 0;  ///< Passes under way.
+};
+
+namespace {
+
+struct PhaseRounds {
+    std::array<std::shared_ptr<PhaseRound>, kPhaseCount> rounds;
+};
+
+const std::shared_ptr<PhaseRound>& RoundOf(Phase phase) {
+    auto& round = Slot<PhaseRounds>().rounds.at(static_cast<std::size_t>(phase));
+    if (!round) round = std::make_shared<PhaseRound>(phase);
+    return round;
+}
+
+}  // namespace
+
+void Beat::JoinPhase(Phase phase, const Lifespan& span, Tracked& member, void (*work)(Tracked&)) {
+    span.Adopt(node);
+    ++serial;
+    if (node.Alive()) RoundOf(phase)->Add(*this, member, work);
+}
 
 Stream<> Timer(float seconds) {
     return Schedule(seconds, std::nullopt);
@@ -104,9 +183,9 @@ Stream<> AfterFrames(int frames, Phase phase) {
 }
 
 Stream<> Every(Phase phase) {
-    auto& subject = Slot<PhaseTicks>().subjects.at(static_cast<std::size_t>(phase));
-    if (!subject) Runtime::Current().Attach(phase, [&ticks = subject.emplace()] { ticks.EmitGuarded(); });
-    return subject->Observe();
+    return Stream<>([weak = std::weak_ptr(RoundOf(phase))](const untyped::SinkPtr& sink) {
+        if (const auto round = weak.lock()) round->Add(sink);
+    });
 }
 
 int PendingTimers() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/reactive/Stream.h"
 
@@ -19,6 +23,33 @@ inline Stream<> NextFrame() {
 
 /// A unit each time the phase runs.
 Stream<> Every(Phase phase);
+
+/// A member's own place in a phase's work, for what a crowd does in every frame. `Join` calls one of the
+/// member's functions each time the phase runs, as a subscription to `Every` would, in the same order among
+/// the phase's subscribers, until `span` is over or the beat joins again. The beat lives in the member, so
+/// that a frame's pass reads the member's own memory instead of a subscriber record for each.
+///
+///     beat.Join<&Animator::Tick>(Phase::Animation, WhileEnabled(), *this);
+class Beat {
+public:
+    Beat() = default;
+    Beat(const Beat&) = delete;
+    Beat& operator=(const Beat&) = delete;
+
+    /// `member` owns this beat.
+    template <auto Work, std::derived_from<Tracked> T>
+    void Join(Phase phase, const Lifespan& span, T& member) {
+        JoinPhase(phase, span, member, [](Tracked& target) { (static_cast<T&>(target).*Work)(); });
+    }
+
+private:
+    friend class PhaseRound;
+
+    void JoinPhase(Phase phase, const Lifespan& span, Tracked& member, void (*work)(Tracked&));
+
+    Lifespan::Node node;
+    std::uint32_t serial = 0;  ///< Tells its latest place from those it held before.
+};
 inline Stream<> EveryFrame() {
     return Every(Phase::Update);
 }
