@@ -92,23 +92,24 @@ public:
     }
 
     void Add(untyped::SinkPtr sink) { Add(Entry{.sink = std::move(sink)}); }
-    void Add(Beat& beat, Tracked& member, void (*work)(Tracked&)) {
-        Add(Entry{.member = &member, .beat = &beat, .work = work, .serial = beat.serial});
+    void Add(Beat& beat) { Add(Entry{.beat = &beat, .serial = beat.serial}); }
+
+    /// So that nothing reads a beat that is gone.
+    void Forget(const Beat& beat) {
+        for (Entry& entry : entries) {
+            if (entry.beat == &beat) entry.beat = nullptr;
+        }
     }
 
 private:
+    /// A subscriber or a beat; neither once the beat has left.
     struct Entry {
-        untyped::SinkPtr sink;  ///< Null for a beat.
-        Handle<Tracked> member;
+        untyped::SinkPtr sink;
         Beat* beat = nullptr;
-        void (*work)(Tracked&) = nullptr;
         std::uint32_t serial = 0;
 
-        /// A beat is read only while its member lives.
-        bool Alive() const {
-            if (sink) return sink->Alive();
-            return member && beat->serial == serial && beat->node.Alive();
-        }
+        /// Without reading any beat: those found gone in a pass are dropped there.
+        bool Dropped() const { return sink ? !sink->Alive() : !beat; }
     };
 
     void Add(Entry entry) {
@@ -122,21 +123,27 @@ private:
         const Unit unit;
         // By index, and with what is needed taken out first: a handler that subscribes moves the entries.
         for (std::size_t i = 0, end = entries.size(); i < end; ++i) {
-            const Entry& entry = entries[i];
-            if (!entry.Alive()) {
+            Entry& entry = entries[i];
+            if (untyped::Sink* const sink = entry.sink.get()) {
+                if (sink->Alive()) {
+                    Guard(sink->owner, [&] { sink->Next(&unit); });
+                } else {
+                    metDead = true;
+                }
+            } else if (Beat* const beat = entry.beat; !beat) {
                 metDead = true;
-            } else if (untyped::Sink* const sink = entry.sink.get()) {
-                Guard(sink->owner, [&] { sink->Next(&unit); });
+            } else if (beat->serial != entry.serial || !beat->node.Alive()) {
+                entry.beat = nullptr;
+                metDead = true;
             } else {
-                Tracked& member = *entry.member.Get();
-                Guard(entry.beat->node.owner, [work = entry.work, &member] { work(member); });
+                Guard(beat->node.owner, [work = beat->work, &member = *beat->member] { work(member); });
             }
         }
         if (--running == 0 && metDead) Prune();
     }
 
     void Prune() {
-        std::erase_if(entries, [](const Entry& entry) { return !entry.Alive(); });
+        std::erase_if(entries, [](const Entry& entry) { return entry.Dropped(); });
         pruneAt = entries.size() * 2 + 4;
     }
 
@@ -159,10 +166,21 @@ const std::shared_ptr<PhaseRound>& RoundOf(Phase phase) {
 
 }  // namespace
 
-void Beat::JoinPhase(Phase phase, const Lifespan& span, Tracked& member, void (*work)(Tracked&)) {
+Beat::~Beat() {
+    if (const auto held = round.lock()) held->Forget(*this);
+}
+
+void Beat::JoinPhase(Phase phase, const Lifespan& span, Tracked& joining, void (*doing)(Tracked&)) {
     span.Adopt(node);
     ++serial;
-    if (node.Alive()) RoundOf(phase)->Add(*this, member, work);
+    if (!node.Alive()) return;
+    const std::shared_ptr<PhaseRound>& into = RoundOf(phase);
+    // A place in another phase is left at once; one in this phase is found out of date in the next pass.
+    if (const auto held = round.lock(); held && held != into) held->Forget(*this);
+    member = &joining;
+    work = doing;
+    round = into;
+    into->Add(*this);
 }
 
 Stream<> Timer(float seconds) {

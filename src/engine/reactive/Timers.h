@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
@@ -10,6 +11,8 @@
 /// Streams of the frame loop. Times are seconds of game time and count from the subscription; nothing here
 /// delivers during the subscription itself.
 namespace engine {
+
+class PhaseRound;
 
 /// One unit, then completion.
 Stream<> Timer(float seconds);
@@ -23,6 +26,15 @@ inline Stream<> NextFrame() {
 
 /// A unit each time the phase runs.
 Stream<> Every(Phase phase);
+inline Stream<> EveryFrame() {
+    return Every(Phase::Update);
+}
+inline Stream<> EveryPhysicsStep() {
+    return Every(Phase::PhysicsTick);
+}
+inline Stream<> EveryLateFrame() {
+    return Every(Phase::LateUpdate);
+}
 
 /// A member's own place in a phase's work, for what a crowd does in every frame. `Join` calls one of the
 /// member's functions each time the phase runs, as a subscription to `Every` would, in the same order among
@@ -35,6 +47,7 @@ public:
     Beat() = default;
     Beat(const Beat&) = delete;
     Beat& operator=(const Beat&) = delete;
+    ~Beat();
 
     /// `member` owns this beat.
     template <auto Work, std::derived_from<Tracked> T>
@@ -47,18 +60,13 @@ private:
 
     void JoinPhase(Phase phase, const Lifespan& span, Tracked& member, void (*work)(Tracked&));
 
-    Lifespan::Node node;
+    // What a pass reads lies together.
+    Tracked* member = nullptr;
+    void (*work)(Tracked&) = nullptr;
     std::uint32_t serial = 0;  ///< Tells its latest place from those it held before.
+    Lifespan::Node node;
+    std::weak_ptr<PhaseRound> round;  ///< Where it has held a place.
 };
-inline Stream<> EveryFrame() {
-    return Every(Phase::Update);
-}
-inline Stream<> EveryPhysicsStep() {
-    return Every(Phase::PhysicsTick);
-}
-inline Stream<> EveryLateFrame() {
-    return Every(Phase::LateUpdate);
-}
 
 /// How many timers wait; for finding leaks.
 int PendingTimers();
