@@ -47,6 +47,7 @@ void State::Enter() {
     while (State* previous = Owner().currentState) previous->Leave();
     Owner().currentState = this;
     const Lifespan span = stay.Renew(WhileRunning());
+    ++visits;
     const auto unpaused = [this] { return !Owner().IsPaused(); };
 
     elapsed = 0;
@@ -85,14 +86,17 @@ void State::Pulse() {
 }
 
 void State::Tick() {
-    const Lifespan span = stay.Span();
+    // Asked of the beat, which lies in this record, rather than of the stay itself: the same, unless the
+    // state is entered again meanwhile, which the count of visits tells.
+    const std::uint32_t visit = visits;
+    const auto staying = [&] { return visits == visit && beat.Alive(); };
     elapsed += Clock::DeltaTime();
     updated();
     for (const auto& [action] : actions) {
-        if (action->executing && span.Alive()) action->OnUpdate();
+        if (action->executing && staying()) action->OnUpdate();
     }
     for (const Transition& transition : transitions) {
-        if (span.Alive() && transition.on.empty() && Holds(transition)) transition.to.node->Enter();
+        if (staying() && transition.on.empty() && Holds(transition)) transition.to.node->Enter();
     }
 }
 

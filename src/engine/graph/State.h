@@ -79,6 +79,7 @@ private:
     FlowOut left;
     Subscription stay;
     Beat beat;
+    std::uint32_t visits = 0;  ///< Times that it has been entered.
     float elapsed = 0;
 };
 

@@ -54,6 +54,8 @@ public:
     void Join(Phase phase, const Lifespan& span, T& member) {
         JoinPhase(phase, span, member, [](Tracked& target) { (static_cast<T&>(target).*Work)(); });
     }
+    /// From `Join` until its span is over; it reads only the beat.
+    bool Alive() const { return node.Alive(); }
 
 private:
     friend class PhaseRound;

@@ -211,8 +211,10 @@ void ShowThrough::Describe(Schema<ShowThrough>& schema) {
 std::optional<Rect> ShowThrough::ScreenRect() const {
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
-    // Worked out once: the interface asks this of every figure for every panel and icon in a frame.
-    const Viewpoint view = camera->View();
+    return ScreenRect(camera->View());
+}
+
+std::optional<Rect> ShowThrough::ScreenRect(const Viewpoint& view) const {
     const Vec3 base = Object().Position();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
@@ -228,9 +230,12 @@ std::optional<Rect> ShowThrough::ScreenRect() const {
 }
 
 float ShowThrough::AlphaOver(const Rect& pixels) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return 1;
+    const Viewpoint view = camera->View();
     float alpha = 1;
     for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
-        const std::optional<Rect> box = shown->ScreenRect();
+        const std::optional<Rect> box = shown->ScreenRect(view);
         if (!box) continue;
         alpha = std::min(alpha, 1 - (1 - kThrough) * Clamp01(Depth(*box, pixels) / kFadeDepth));
     }

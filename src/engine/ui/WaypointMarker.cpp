@@ -114,8 +114,11 @@ Vec2 WaypointMarker::KeepOff(Vec2 center, Vec2 way, bool alongX) const {
     for (const Canvas* canvas : Roster<Canvas>::Members()) {
         if (canvas->InWorld()) taken.push_back(canvas->ScreenRect());
     }
-    for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
-        if (const std::optional<Rect> box = shown->ScreenRect()) taken.push_back(*box);
+    if (const Camera* camera = Camera::Main()) {
+        const Viewpoint view = camera->View();
+        for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
+            if (const std::optional<Rect> box = shown->ScreenRect(view)) taken.push_back(*box);
+        }
     }
     const Rect track = Track();
     const float gap = kGap * Canvas::PixelsPerUnit();
