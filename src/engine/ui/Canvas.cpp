@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/data/Schema.h"
@@ -216,12 +217,15 @@ std::optional<Rect> ShowThrough::ScreenRect() const {
 
 std::optional<Rect> ShowThrough::ScreenRect(const Viewpoint& view) const {
     const Vec3 base = Object().Position();
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners.at(corner) = base + Vec3((corner & 1) ? radius : -radius, (corner & 2) ? height : from,
+                                         (corner & 4) ? radius : -radius);
+    }
+    view.ToScreen(corners);
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 offset((corner & 1) ? radius : -radius, (corner & 2) ? height : from,
-                          (corner & 4) ? radius : -radius);
-        const Vec3 seen = view.ToScreen(base + offset);
+    for (const Vec3& seen : corners) {
         if (seen.z <= 0) return std::nullopt;
         low = glm::min(low, Vec2(seen));
         high = glm::max(high, Vec2(seen));
