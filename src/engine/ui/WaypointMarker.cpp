@@ -58,7 +58,11 @@ void WaypointMarker::OnDisable() {
 
 void WaypointMarker::Update() {
     // Drawn half under a panel or cut by the edge, an arrow says less than the icon that stands in for it.
-    if (hides) hides->SetActive(!ScreenPosition());
+    if (hides) hides->SetActive(!Shown());
+}
+
+bool WaypointMarker::Shown() const {
+    return Camera::Main() && IsActiveAndEnabled() && !Seen();
 }
 
 Rect WaypointMarker::Track() const {
@@ -162,9 +166,8 @@ std::optional<WaypointMarker::Placement> WaypointMarker::Beside(Vec2 point) cons
 }
 
 std::optional<WaypointMarker::Placement> WaypointMarker::Place() const {
+    if (!Shown()) return std::nullopt;
     const Camera* camera = Camera::Main();
-    if (!camera || !IsActiveAndEnabled()) return std::nullopt;
-    if (Seen()) return std::nullopt;
 
     // A place in plain view is marked where it stands: from the edge the icon would point across the screen
     // at it, and flip sides as the figure passes under it. Its top first, where the arrow would stand.
