@@ -50,8 +50,7 @@ engine::Stream<> BaseBehaviour::Steer(std::function<void(engine::NavigationAgent
     obstacle->SetEnabled(false);
     agent->ResetPath();
     return GameStateObservables::Instance()
-        .ObserveGameUpdate()
-        .Filter([frame = std::int64_t{0}]() mutable { return frame++ % kFramesPerAim == 0; })
+        .ObserveGameUpdateEvery(kFramesPerAim)
         .Map([walker = agent, aim = std::move(aim)] {
             aim(*walker);
             return engine::Unit();

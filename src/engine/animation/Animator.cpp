@@ -81,7 +81,11 @@ void Animator::Prepare() {
 }
 
 void Animator::OnEnable() {
-    Every(Phase::Animation).Subscribe(WhileEnabled(), [this] { Advance(Clock::DeltaTime()); });
+    beat.Join<&Animator::Tick>(Phase::Animation, WhileEnabled(), *this);
+}
+
+void Animator::Tick() {
+    Advance(Clock::DeltaTime());
 }
 
 void Animator::Advance(float seconds) {

@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/data/Event.h"
+#include "engine/reactive/Timers.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ private:
 
     void Prepare() override;
     void OnEnable() override;
+    void Tick();
     void Advance(float seconds);
     void AdvanceState(float seconds);
     void AdvanceAction(float seconds);
@@ -59,6 +61,7 @@ private:
     bool InSight() const;
     void Pose(float seconds);
 
+    Beat beat;
     Asset<AnimatorController> controller;
     std::map<std::string, Event<>> events;
 

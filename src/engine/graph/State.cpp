@@ -47,6 +47,7 @@ void State::Enter() {
     while (State* previous = Owner().currentState) previous->Leave();
     Owner().currentState = this;
     const Lifespan span = stay.Renew(WhileRunning());
+    ++visits;
     const auto unpaused = [this] { return !Owner().IsPaused(); };
 
     elapsed = 0;
@@ -57,11 +58,9 @@ void State::Enter() {
             if (Holds(transition)) transition.to.node->Enter();
         });
     }
-    // Asked in the subscriber itself: a crowd's states tick every frame, and each step of a stream is one
-    // more record to visit.
-    Every(Phase::Graphs).Subscribe(span, [this] {
-        if (!Owner().IsPaused()) Tick();
-    });
+    // A crowd's states tick every frame: a beat of their own, and the pause asked for here, spare a record
+    // or two to visit for each.
+    beat.Join<&State::Pulse>(Phase::Graphs, span, *this);
 
     entered();
     for (const auto& [action] : actions) {
@@ -82,15 +81,22 @@ void State::Leave() {
     left();
 }
 
+void State::Pulse() {
+    if (!Owner().IsPaused()) Tick();
+}
+
 void State::Tick() {
-    const Lifespan span = stay.Span();
+    // Asked of the beat, which lies in this record, rather than of the stay itself: the same, unless the
+    // state is entered again meanwhile, which the count of visits tells.
+    const std::uint32_t visit = visits;
+    const auto staying = [&] { return visits == visit && beat.Alive(); };
     elapsed += Clock::DeltaTime();
     updated();
     for (const auto& [action] : actions) {
-        if (action->executing && span.Alive()) action->OnUpdate();
+        if (action->executing && staying()) action->OnUpdate();
     }
     for (const Transition& transition : transitions) {
-        if (span.Alive() && transition.on.empty() && Holds(transition)) transition.to.node->Enter();
+        if (staying() && transition.on.empty() && Holds(transition)) transition.to.node->Enter();
     }
 }
 

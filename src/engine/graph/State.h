@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graph/Node.h"
+#include "engine/reactive/Timers.h"
 
 namespace engine {
 
@@ -67,6 +68,7 @@ private:
 
     void OnGraphStopped() override;
     void Leave();
+    void Pulse();
     void Tick();
     bool Holds(const Transition& transition) const;
 
@@ -76,6 +78,8 @@ private:
     FlowOut updated;
     FlowOut left;
     Subscription stay;
+    Beat beat;
+    std::uint32_t visits = 0;  ///< Times that it has been entered.
     float elapsed = 0;
 };
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
-#include "engine/reactive/Subject.h"
 
 namespace engine {
 
@@ -74,10 +75,6 @@ private:
     std::size_t pruneAt = 64;
 };
 
-struct PhaseTicks {
-    std::array<std::optional<Subject<>>, kPhaseCount> subjects;
-};
-
 Stream<> Schedule(float seconds, std::optional<float> period) {
     return Stream<>([seconds, period](const untyped::SinkPtr& sink) {
         Slot<TimerQueue>().Add(sink, Clock::Time() + (seconds > 0 ? seconds : 0), period);
@@ -85,6 +82,106 @@ Stream<> Schedule(float seconds, std::optional<float> period) {
 }
 
 }  // namespace
+
+/// The subscribers of one phase and the beats that have joined it, in the order in which they came. Like a
+/// subject's, a pass visits only those who were there when it began and are still alive.
+class PhaseRound {
+public:
+    explicit PhaseRound(Phase phase) {
+        Runtime::Current().Attach(phase, [this] { Run(); });
+    }
+
+    void Add(untyped::SinkPtr sink) { Add(Entry{.sink = std::move(sink)}); }
+    void Add(Beat& beat) { Add(Entry{.beat = &beat, .serial = beat.serial}); }
+
+    /// So that nothing reads a beat that is gone.
+    void Forget(const Beat& beat) {
+        for (Entry& entry : entries) {
+            if (entry.beat == &beat) entry.beat = nullptr;
+        }
+    }
+
+private:
+    /// A subscriber or a beat; neither once the beat has left.
+    struct Entry {
+        untyped::SinkPtr sink;
+        Beat* beat = nullptr;
+        std::uint32_t serial = 0;
+
+        /// Without reading any beat: those found gone in a pass are dropped there.
+        bool Dropped() const { return sink ? !sink->Alive() : !beat; }
+    };
+
+    void Add(Entry entry) {
+        if (running == 0 && entries.size() >= pruneAt) Prune();
+        entries.push_back(std::move(entry));
+    }
+
+    void Run() {
+        ++running;
+        bool metDead = false;
+        const Unit unit;
+        // By index, and with what is needed taken out first: a handler that subscribes moves the entries.
+        for (std::size_t i = 0, end = entries.size(); i < end; ++i) {
+            Entry& entry = entries[i];
+            if (untyped::Sink* const sink = entry.sink.get()) {
+                if (sink->Alive()) {
+                    Guard(sink->owner, [&] { sink->Next(&unit); });
+                } else {
+                    metDead = true;
+                }
+            } else if (Beat* const beat = entry.beat; !beat) {
+                metDead = true;
+            } else if (beat->serial != entry.serial || !beat->node.Alive()) {
+                entry.beat = nullptr;
+                metDead = true;
+            } else {
+                Guard(beat->node.owner, [work = beat->work, &member = *beat->member] { work(member); });
+            }
+        }
+        if (--running == 0 && metDead) Prune();
+    }
+
+    void Prune() {
+        std::erase_if(entries, [](const Entry& entry) { return entry.Dropped(); });
+        pruneAt = entries.size() * 2 + 4;
+    }
+
+    std::vector<Entry> entries;
+    std::size_t pruneAt = 4;
+    int running = 0;  ///< Passes under way.
+};
+
+namespace {
+
+struct PhaseRounds {
+    std::array<std::shared_ptr<PhaseRound>, kPhaseCount> rounds;
+};
+
+const std::shared_ptr<PhaseRound>& RoundOf(Phase phase) {
+    auto& round = Slot<PhaseRounds>().rounds.at(static_cast<std::size_t>(phase));
+    if (!round) round = std::make_shared<PhaseRound>(phase);
+    return round;
+}
+
+}  // namespace
+
+Beat::~Beat() {
+    if (const auto held = round.lock()) held->Forget(*this);
+}
+
+void Beat::JoinPhase(Phase phase, const Lifespan& span, Tracked& joining, void (*doing)(Tracked&)) {
+    span.Adopt(node);
+    ++serial;
+    if (!node.Alive()) return;
+    const std::shared_ptr<PhaseRound>& into = RoundOf(phase);
+    // A place in another phase is left at once; one in this phase is found out of date in the next pass.
+    if (const auto held = round.lock(); held && held != into) held->Forget(*this);
+    member = &joining;
+    work = doing;
+    round = into;
+    into->Add(*this);
+}
 
 Stream<> Timer(float seconds) {
     return Schedule(seconds, std::nullopt);
@@ -104,9 +201,9 @@ Stream<> AfterFrames(int frames, Phase phase) {
 }
 
 Stream<> Every(Phase phase) {
-    auto& subject = Slot<PhaseTicks>().subjects.at(static_cast<std::size_t>(phase));
-    if (!subject) Runtime::Current().Attach(phase, [&ticks = subject.emplace()] { ticks.EmitGuarded(); });
-    return subject->Observe();
+    return Stream<>([weak = std::weak_ptr(RoundOf(phase))](const untyped::SinkPtr& sink) {
+        if (const auto round = weak.lock()) round->Add(sink);
+    });
 }
 
 int PendingTimers() {

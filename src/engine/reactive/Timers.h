@@ -1,11 +1,18 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/reactive/Stream.h"
 
 /// Streams of the frame loop. Times are seconds of game time and count from the subscription; nothing here
 /// delivers during the subscription itself.
 namespace engine {
+
+class PhaseRound;
 
 /// One unit, then completion.
 Stream<> Timer(float seconds);
@@ -28,6 +35,40 @@ inline Stream<> EveryPhysicsStep() {
 inline Stream<> EveryLateFrame() {
     return Every(Phase::LateUpdate);
 }
+
+/// A member's own place in a phase's work, for what a crowd does in every frame. `Join` calls one of the
+/// member's functions each time the phase runs, as a subscription to `Every` would, in the same order among
+/// the phase's subscribers, until `span` is over or the beat joins again. The beat lives in the member, so
+/// that a frame's pass reads the member's own memory instead of a subscriber record for each.
+///
+///     beat.Join<&Animator::Tick>(Phase::Animation, WhileEnabled(), *this);
+class Beat {
+public:
+    Beat() = default;
+    Beat(const Beat&) = delete;
+    Beat& operator=(const Beat&) = delete;
+    ~Beat();
+
+    /// `member` owns this beat.
+    template <auto Work, std::derived_from<Tracked> T>
+    void Join(Phase phase, const Lifespan& span, T& member) {
+        JoinPhase(phase, span, member, [](Tracked& target) { (static_cast<T&>(target).*Work)(); });
+    }
+    /// From `Join` until its span is over; it reads only the beat.
+    bool Alive() const { return node.Alive(); }
+
+private:
+    friend class PhaseRound;
+
+    void JoinPhase(Phase phase, const Lifespan& span, Tracked& member, void (*work)(Tracked&));
+
+    // What a pass reads lies together.
+    Tracked* member = nullptr;
+    void (*work)(Tracked&) = nullptr;
+    std::uint32_t serial = 0;  ///< Tells its latest place from those it held before.
+    Lifespan::Node node;
+    std::weak_ptr<PhaseRound> round;  ///< Where it has held a place.
+};
 
 /// How many timers wait; for finding leaks.
 int PendingTimers();

@@ -17,6 +17,12 @@ float FocalLength(const Viewpoint& viewpoint) {
 /// Keeps points beside the viewpoint from dividing by zero.
 constexpr float kLeastDepth = 1e-3f;
 
+Vec3 Project(const Viewpoint& viewpoint, Vec3 point, float focalLength) {
+    const Vec3 local = glm::conjugate(viewpoint.rotation) * (point - viewpoint.position);
+    return {viewpoint.size * 0.5f + Vec2(local) * focalLength / std::max(std::abs(local.z), kLeastDepth),
+            local.z};
+}
+
 }  // namespace
 
 Mat4 Viewpoint::ViewProjection() const {
@@ -25,9 +31,12 @@ Mat4 Viewpoint::ViewProjection() const {
 }
 
 Vec3 Viewpoint::ToScreen(Vec3 point) const {
-    const Vec3 local = glm::conjugate(rotation) * (point - position);
-    return {size * 0.5f + Vec2(local) * FocalLength(*this) / std::max(std::abs(local.z), kLeastDepth),
-            local.z};
+    return Project(*this, point, FocalLength(*this));
+}
+
+void Viewpoint::ToScreen(std::span<Vec3> points) const {
+    const float focalLength = FocalLength(*this);
+    for (Vec3& point : points) point = Project(*this, point, focalLength);
 }
 
 float Viewpoint::PixelsPerMetre(Vec3 point) const {

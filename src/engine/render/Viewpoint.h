@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,6 +22,8 @@ struct Viewpoint {
     Mat4 ViewProjection() const;
     /// Pixels from the lower left, and in z the metres ahead of the viewpoint, negative behind it.
     Vec3 ToScreen(Vec3 point) const;
+    /// Each point as `ToScreen` gives it, in place; the lens is worked out once for all.
+    void ToScreen(std::span<Vec3> points) const;
     /// How large things look at that point.
     float PixelsPerMetre(Vec3 point) const;
     /// The way to what a pixel shows, scaled to lead one metre ahead.

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/data/Schema.h"
@@ -267,13 +268,20 @@ void ShowThrough::Describe(Schema<ShowThrough>& schema) {
 std::optional<Rect> ShowThrough::ScreenRect() const {
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
+    return ScreenRect(camera->View());
+}
+
+std::optional<Rect> ShowThrough::ScreenRect(const Viewpoint& view) const {
     const Vec3 base = Object().Position();
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners.at(corner) = base + Vec3((corner & 1) ? radius : -radius, (corner & 2) ? height : from,
+                                         (corner & 4) ? radius : -radius);
+    }
+    view.ToScreen(corners);
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 offset((corner & 1) ? radius : -radius, (corner & 2) ? height : from,
-                          (corner & 4) ? radius : -radius);
-        const Vec3 seen = camera->WorldToScreen(base + offset);
+    for (const Vec3& seen : corners) {
         if (seen.z <= 0) return std::nullopt;
         low = glm::min(low, Vec2(seen));
         high = glm::max(high, Vec2(seen));
@@ -282,9 +290,12 @@ std::optional<Rect> ShowThrough::ScreenRect() const {
 }
 
 float ShowThrough::AlphaOver(const Rect& pixels) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return 1;
+    const Viewpoint view = camera->View();
     float alpha = 1;
     for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
-        const std::optional<Rect> box = shown->ScreenRect();
+        const std::optional<Rect> box = shown->ScreenRect(view);
         if (!box) continue;
         alpha = std::min(alpha, 1 - (1 - shown->through) * Clamp01(Depth(*box, pixels) / kFadeDepth));
     }

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Button;
+struct Viewpoint;
 
 /// The root of a tree of rectangles; disabling it hides the tree. A screen canvas covers the window, and is
 /// at least 540 x 960 units. A world canvas is as large as its own rectangle says, has its pivot pinned over
@@ -105,6 +106,8 @@ public:
 
     /// The pixels that its box covers; none while any of it is behind the camera.
     std::optional<Rect> ScreenRect() const;
+    /// The same in the main camera's `view`, for a walk over many.
+    std::optional<Rect> ScreenRect(const Viewpoint& view) const;
     /// What is left of something that is drawn on those pixels, from the least `Through` to 1.
     static float AlphaOver(const Rect& pixels);
     static constexpr float kThrough = 0.3f;

@@ -58,7 +58,11 @@ void WaypointMarker::OnDisable() {
 
 void WaypointMarker::Update() {
     // Drawn half under a panel or cut by the edge, an arrow says less than the icon that stands in for it.
-    if (hides) hides->SetActive(!ScreenPosition());
+    if (hides) hides->SetActive(!Shown());
+}
+
+bool WaypointMarker::Shown() const {
+    return Camera::Main() && IsActiveAndEnabled() && !Seen();
 }
 
 Rect WaypointMarker::Track() const {
@@ -114,8 +118,11 @@ Vec2 WaypointMarker::KeepOff(Vec2 center, Vec2 way, bool alongX) const {
     for (const Canvas* canvas : Roster<Canvas>::Members()) {
         if (canvas->InWorld()) taken.push_back(canvas->ScreenRect());
     }
-    for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
-        if (const std::optional<Rect> box = shown->ScreenRect()) taken.push_back(*box);
+    if (const Camera* camera = Camera::Main()) {
+        const Viewpoint view = camera->View();
+        for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
+            if (const std::optional<Rect> box = shown->ScreenRect(view)) taken.push_back(*box);
+        }
     }
     const Rect track = Track();
     const float gap = kGap * Canvas::PixelsPerUnit();
@@ -163,9 +170,8 @@ std::optional<WaypointMarker::Placement> WaypointMarker::Beside(Vec2 point) cons
 }
 
 std::optional<WaypointMarker::Placement> WaypointMarker::Place() const {
+    if (!Shown()) return std::nullopt;
     const Camera* camera = Camera::Main();
-    if (!camera || !IsActiveAndEnabled()) return std::nullopt;
-    if (Seen()) return std::nullopt;
 
     // A place in plain view is marked where it stands: from the edge the icon would point across the screen
     // at it, and flip sides as the figure passes under it. Its top first, where the arrow would stand.

@@ -56,6 +56,8 @@ private:
     Rect Uncovered() const;
     /// Whether what must be in sight is, from its foot to `seenHeight` over it.
     bool Seen() const;
+    /// Whether the icon is shown, as `ScreenPosition` tells, without working out where; asked every frame.
+    bool Shown() const;
 
     Asset<Sprite> sprite;
     std::string caption;

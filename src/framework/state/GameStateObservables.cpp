@@ -40,4 +40,12 @@ engine::Stream<> GameStateObservables::InGame(engine::Phase phase) const {
     });
 }
 
+engine::Stream<> GameStateObservables::ObserveGameUpdateEvery(int period) const {
+    return engine::Every(engine::Phase::Update)
+        .Filter([hub = engine::Handle<const GameStateObservables>(this), period,
+                 updates = std::int64_t{0}]() mutable {
+            return hub && hub->stage == Stage::Running && updates++ % period == 0;
+        });
+}
+
 }  // namespace framework

@@ -21,8 +21,13 @@ public:
     Events ObserveGameUnpause() const { return CreateObservableFor(onGameUnpause); }
     Events ObserveGameSuccess() const { return CreateObservableFor(onGameSuccess); }
     Events ObserveGameFail() const { return CreateObservableFor(onGameFail); }
+    /// Started, and neither paused nor ended since.
+    bool Running() const { return stage == Stage::Running; }
 
     engine::Stream<> ObserveGameUpdate() const { return InGame(engine::Phase::Update); }
+    /// The first of every `period` updates while a game runs, counted from the subscription. One step, where
+    /// a filter after `ObserveGameUpdate` would be one more record to visit in every frame.
+    engine::Stream<> ObserveGameUpdateEvery(int period) const;
     engine::Stream<> ObserveGameFixedUpdate() const { return InGame(engine::Phase::PhysicsTick); }
     engine::Stream<> ObserveGameLateUpdate() const { return InGame(engine::Phase::LateUpdate); }
 

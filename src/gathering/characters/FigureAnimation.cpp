@@ -13,10 +13,13 @@ void RunAnimation::Describe(engine::Schema<RunAnimation>& schema) {
 
 void RunAnimation::Start() {
     if (!animator) animator = Object().GetComponentInChildren<engine::Animator>();
-    const engine::Handle character = Object().RequireComponent<Character>();
-    framework::GameStateObservables::Instance().ObserveGameUpdate().Subscribe(Lifetime(), [this, character] {
-        if (animator && character) animator->SetBool("Run", character->Running());
-    });
+    character = Object().RequireComponent<Character>();
+    game = &framework::GameStateObservables::Instance();
+    beat.Join<&RunAnimation::Tick>(engine::Phase::Update, Lifetime(), *this);
+}
+
+void RunAnimation::Tick() const {
+    if (game && game->Running() && animator && character) animator->SetBool("Run", character->Running());
 }
 
 void AnimationTrigger::Describe(engine::Schema<AnimationTrigger>& schema) {

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "engine/data/Event.h"
+#include "engine/reactive/Timers.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Animator;
 }
 
+namespace framework {
+class GameStateObservables;
+}
+
 namespace gathering {
+
+class Character;
 
 /// While a game runs, tells the animator's "Run" whether the character on its object is running.
 class RunAnimation final : public engine::Component {
@@ -16,8 +23,12 @@ public:
 
 private:
     void Start() override;
+    void Tick() const;
 
     engine::Handle<engine::Animator> animator;  ///< Unset: the first on or under the object.
+    engine::Handle<Character> character;
+    engine::Handle<const framework::GameStateObservables> game;
+    engine::Beat beat;
 };
 
 /// A moment in a clip. The asset has no content: its identity is the event.

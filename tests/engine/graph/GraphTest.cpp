@@ -79,6 +79,17 @@ TEST_F(GraphTest, StatesFollowConditionsTimesAndEvents) {
     EXPECT_EQ(Read("In"), "a");
 }
 
+TEST_F(GraphTest, AStateEnteredAgainInItsUpdateLeavesTheRestOfThatUpdate) {
+    Own(R"({ "variables": { "N": 0, "In": "" },
+        "states": { "a": { "transitions": [{ "to": "b" }] }, "b": {} },
+        "nodes": { "count": { "set": "N", "value": { "type": "Math", "a": { "var": "N" }, "op": "+", "b": 1 } },
+                   "inB": { "set": "In", "value": "b" } },
+        "flow": ["a.Update -> count -> a", "b.Enter -> inB"] })");
+    Step(5);
+    EXPECT_EQ(Read("In"), "");
+    EXPECT_EQ(Read("N"), 5);
+}
+
 TEST_F(GraphTest, APausedStateMachineNeitherCountsTimeNorChecksConditions) {
     GraphOwner& owner = Own(R"({ "variables": { "Go": false, "In": "" },
         "states": { "a": { "transitions": [{ "to": "b", "after": 1 }] },

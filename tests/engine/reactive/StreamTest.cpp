@@ -22,6 +22,13 @@ struct StreamTest : GameTest {
     std::vector<int> seen;
 };
 
+/// A member of a crowd, with a place of its own in a phase's work.
+struct Walker : Tracked {
+    void Tick() const { onTick(); }
+    std::function<void()> onTick;
+    Beat beat;
+};
+
 TEST_F(StreamTest, HandlersMaySubscribeDisposeAndEmit) {
     Subject<int> subject;
     Subscription second;
@@ -154,6 +161,34 @@ TEST_F(StreamTest, ThrottlePassesOneFrameInTen) {
     EXPECT_THAT(seen, ElementsAre(1, 11, 21));
 }
 
+TEST_F(StreamTest, BeatsKeepTheirPlaceAmongAPhasesSubscribersAndReadNobodyGone) {
+    const auto record = [this](int tag) { return [this, tag] { seen.push_back(tag); }; };
+    const auto join = [](Walker& walker, const Lifespan& in) {
+        walker.beat.Join<&Walker::Tick>(Phase::Update, in, walker);
+    };
+    std::array<Walker, 3> walkers;
+    auto doomed = std::make_unique<Walker>();
+    Subscription shortLived;
+    EveryFrame().Subscribe(span, record(0));
+    walkers[0].onTick = record(1);
+    join(walkers[0], span);
+    EveryFrame().Subscribe(span, record(2));
+    walkers[1].onTick = record(3);
+    join(walkers[1], shortLived.Renew(span));
+    walkers[2].onTick = [&, once = true]() mutable {
+        seen.push_back(4);
+        if (!std::exchange(once, false)) return;
+        join(walkers[0], span);  // To the end, and not in this pass.
+        shortLived.Dispose();
+        doomed.reset();  // Its place comes later in this pass.
+    };
+    join(walkers[2], span);
+    doomed->onTick = record(5);
+    join(*doomed, span);
+    Step(2);
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 4, 0, 2, 4, 1));
+}
+
 TEST_F(StreamTest, AnExceptionReachesTheEmitterButEndsOnlyOneCallbackOfAFrame) {
     const auto fail = [] { throw Error("refused"); };
     Subject<> subject;
@@ -161,10 +196,13 @@ TEST_F(StreamTest, AnExceptionReachesTheEmitterButEndsOnlyOneCallbackOfAFrame) {
     EXPECT_THROW(subject.Emit(), Error);
 
     NextFrame().Subscribe(GameObject::Create("Culprit").Lifetime(), fail);
+    Walker stumbler;
+    stumbler.onTick = fail;
+    stumbler.beat.Join<&Walker::Tick>(Phase::Update, GameObject::Create("Stumbler").Lifetime(), stumbler);
     Record(NextFrame().Map([] { return 1; }));
     Step();
     EXPECT_THAT(seen, ElementsAre(1, kCompleted));
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Culprit: refused")));
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Culprit: refused"), HasSubstr("Stumbler: refused")));
 }
 
 }  // namespace
