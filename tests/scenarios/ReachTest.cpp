@@ -2,10 +2,13 @@
 
 #include "autoplay/Survey.h"
 #include "engine/input/Touch.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "framework/blackboards/Accessors.h"
+#include "gathering/characters/CollectableTool.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "staging/Staging.h"
@@ -149,6 +152,39 @@ float WhereGapIs(GameObject& thing, Vec3 from, Vec3 way, float pixels) {
     return metres;
 }
 
+/// Metres from the middle of `ring` along `way` at which the figure's feet, the foot point of its picture,
+/// leave the ring's picture: its rim on that side, as the camera sees it with the figure there.
+float RimOf(const GameObject& ring, Vec3 way) {
+    const Vec3 middle = engine::Flat(ring.Position());
+    const engine::Viewpoint view = engine::Camera::Main()->View();
+    const std::vector<Vec2> seen = Picture(ring);
+    const auto onRing = [&](float metres) {
+        const Vec2 feet(view.ToScreen(middle + way * metres));
+        for (std::size_t i = 0; i + 2 < seen.size(); i += 3) {
+            if (Inside(feet, &seen[i])) return true;
+        }
+        return false;
+    };
+    // Within the band of the ring (0.72 to 0.85 m), and well outside it.
+    float near = 0.78f;
+    float far = 2;
+    EXPECT_TRUE(onRing(near)) << ring.Name() << " shows no ring there";
+    for (int step = 0; step < 14; ++step) {
+        const float middleOf = (near + far) / 2;
+        (onRing(middleOf) ? near : far) = middleOf;
+    }
+    return near;
+}
+
+/// The eight ways from a ring's middle, east first and then anticlockwise seen from above.
+Vec3 Side(int eighth) {
+    const float turn = glm::radians(45.0f * static_cast<float>(eighth));
+    return {std::cos(turn), 0, std::sin(turn)};
+}
+
+/// A stride of the figure, in metres; about 17 px at 540 x 960.
+constexpr float kStride = 0.5f;
+
 struct ReachTest : GameTest {
     ReachTest() {
         // The shipped rock waits for a free point of its own before it can be mined.
@@ -179,6 +215,31 @@ struct ReachTest : GameTest {
     bool Works(const CollectableInteractableResource& source, float seconds = 3) {
         const int before = source.CurrentAmount();
         return RunUntil([&] { return source.CurrentAmount() < before; }, seconds);
+    }
+    /// The thumb walks the figure from where it stands towards `middle`, and lets go as its feet come
+    /// `within` metres of it, where the figure stands. The metres from `middle` at which `done` first held,
+    /// within 3 s, or -1.
+    float WalkIn(Vec3 middle, float within, const std::function<bool()>& done) {
+        const Vec3 way = engine::Normalized(middle - engine::Flat(autoplay::Figure().Position()));
+        const Vec2 thumb(270, 300);
+        engine::Touch::Press(0, thumb);
+        Step();
+        engine::Touch::Move(0, thumb + Vec2(way.x, way.z) * 54.0f);
+        bool pressed = true;
+        float metres = 0;
+        const bool met = RunUntil(
+            [&] {
+                const float off = glm::length(engine::Flat(autoplay::Figure().Position()) - middle);
+                if (pressed && off <= within) {
+                    engine::Touch::Release(0);
+                    pressed = false;
+                }
+                metres = off;
+                return done();
+            },
+            3);
+        if (pressed) engine::Touch::Release(0);
+        return met ? metres : -1;
     }
 };
 
@@ -321,29 +382,108 @@ TEST_F(ReachTest, ABuildingOpensItsPanelToTheFigureAgainstItsFront) {
     EXPECT_TRUE(RunUntil(open, 1.5f));
 }
 
-TEST_F(ReachTest, TheFigureBoardsFromAnywhereOnTheGangwaysRing) {
-    // The ring is 1.7 m across; a figure whose body overlaps it stands on it, and one a stride off does not.
+TEST_F(ReachTest, TheFigureBoardsWithItsFeetOnTheGangwaysRingAndNotAStrideOff) {
+    // The figure comes up the pier from the shore. Its rails and the hull hold the figure on the ring's band
+    // or within it on the other sides, where it is pressed against them.
     struct Case {
-        Vec3 from;  ///< The figure's feet, from the ring's middle.
-        bool boards;
+        int side;  ///< Of `Side`.
+        bool walks;
+        bool strideOff;  ///< Whether the figure can stand a stride off the rim there.
     };
+    const Case cases[] = {{6, false, true},  {6, true, true},   {5, false, false},
+                          {7, false, false}, {0, false, false}, {1, false, false},
+                          {2, false, false}, {3, false, false}, {4, false, false}};
+    const auto gone = [] { return !autoplay::IsPlaying() || autoplay::IsFinished(); };
     int run = 0;
     for (int island : {1, 2, 3}) {
-        for (const auto& [from, boards] :
-             {Case{{0, 0, -1.1f}, true}, Case{{0, 0, 1.1f}, true}, Case{{1.1f, 0, 0}, true},
-              Case{{0, 0, 0}, true}, Case{{0, 0, -2.2f}, false}}) {
+        for (const auto& [side, walks, strideOff] : cases) {
             // A new game for each, since boarding ends the island.
             settings.dataFolder = dataFolder / std::to_string(++run);
             Restart();
             BeginOnIsland(island);
             Launch();
             BuildEverything();
-            const Vec3 ring = Find("Gangway").Position();
-            Stand(ring + from);
-            // The last island's ship ends the game, which goes on playing behind the closing card.
-            const auto gone = [] { return !autoplay::IsPlaying() || autoplay::IsFinished(); };
-            EXPECT_EQ(RunUntil(gone, 1.5f), boards)
-                << "island " << island << ", " << from.x << ", " << from.z;
+            GameObject& ring = Find("Gangway");
+            auto& trigger = ring.RequireComponent<engine::Collider>();
+            const Vec3 middle = engine::Flat(ring.Position());
+            const Vec3 way = Side(side);
+            const std::string where =
+                fmt::format("island {}, side {}{}", island, side, walks ? ", walking" : "");
+            trigger.SetEnabled(false);
+            Stand(middle + way * 0.85f);
+            RunFor(0.5f);
+            const float rim = RimOf(ring, way);
+            trigger.SetEnabled(true);
+            if (strideOff) {
+                Stand(middle + way * (rim + kStride));
+                // The last island's ship ends the game, which goes on playing behind the closing card.
+                EXPECT_FALSE(RunUntil(gone, 1.5f)) << where << ": a stride off";
+                EXPECT_NEAR(glm::length(engine::Flat(autoplay::Figure().Position()) - middle), rim + kStride,
+                            0.02f)
+                    << where << ": the figure was moved";
+            }
+            if (walks) {
+                Stand(middle + way * (rim + 2));
+                RunFor(0.3f);
+                const float boarded = WalkIn(middle, rim, gone);
+                EXPECT_GE(boarded, 0) << where;
+                EXPECT_LT(boarded, rim + kStride) << where;
+            } else {
+                Stand(middle + way * rim);
+                EXPECT_TRUE(RunUntil(gone, 1.5f)) << where;
+            }
+        }
+    }
+}
+
+TEST_F(ReachTest, TheFigureTakesAToolWithItsFeetOnTheRingFromEverySideAndNotAStrideOff) {
+    int run = 0;
+    for (int island : {1, 2, 3}) {
+        for (int side = 0; side < 8; ++side) {
+            // A new game for each side, since a tool that is taken is gone.
+            settings.dataFolder = dataFolder / std::to_string(++run);
+            Restart();
+            BeginOnIsland(island);
+            Launch();
+            std::vector<engine::Handle<GameObject>> tools;
+            for (auto* tool : engine::Scenes::FindAll<gathering::CollectableTool>())
+                tools.emplace_back(tool->Object());
+            ASSERT_FALSE(tools.empty()) << "island " << island;
+            const Vec3 way = Side(side);
+            const bool walks = side % 2 == 1;
+            // One at a time, so that the figure meets no other on its way.
+            for (const engine::Handle<GameObject>& tool : tools) tool->SetActive(false);
+            for (const engine::Handle<GameObject>& tool : tools) {
+                tool->SetActive(true);
+                const std::string where = fmt::format("island {}, {}, side {}", island, tool->Name(), side);
+                const Vec3 middle = engine::Flat(tool->Position());
+                const auto taken = [&] { return !tool; };
+                auto& trigger = tool->RequireComponent<engine::Collider>();
+                trigger.SetEnabled(false);
+                Stand(middle + way * 0.85f);
+                RunFor(0.5f);
+                const float rim = RimOf(*tool->FindDescendant("Ring"), way);
+                Stand(middle + way * 4.0f);
+                trigger.SetEnabled(true);
+                RunFor(0.2f);
+
+                Stand(middle + way * (rim + kStride));
+                EXPECT_FALSE(RunUntil(taken, 1)) << where << ": a stride off";
+                EXPECT_NEAR(glm::length(engine::Flat(autoplay::Figure().Position()) - middle), rim + kStride,
+                            0.02f)
+                    << where << ": the figure was moved";
+                if (walks) {
+                    Stand(middle + way * (rim + 2));
+                    RunFor(0.3f);
+                    const float took = WalkIn(middle, rim, taken);
+                    EXPECT_GE(took, 0) << where << ", walking";
+                    EXPECT_LT(took, rim + kStride) << where << ", walking";
+                } else {
+                    Stand(middle + way * rim);
+                    EXPECT_TRUE(RunUntil(taken, 1)) << where;
+                }
+                if (tool) tool->DestroyNow();
+            }
         }
     }
 }

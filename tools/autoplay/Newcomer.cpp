@@ -436,10 +436,24 @@ bool Newcomer::SellAtMarket() {
 
 bool Newcomer::GoToArrow(Kind kind) {
     errand = kind == Kind::Tool ? "picking up a tool" : "going where the arrow points";
+    // A tool is picked up by walking onto the ring that it hovers over: on from beside its picture until the
+    // feet are under it. Once the figure is so near that the tool looks as if in hand, the arrow over it
+    // still marks the place.
+    const auto stepOnto = [this](const Aim& aim) {
+        for (const double stop = Clock::RealTime() + 0.6; Clock::RealTime() < stop;) {
+            const Picture* tool = Find(aim);
+            const Picture* mark = tool ? tool : sight.First(Kind::Arrow);
+            if (!mark) break;
+            const Vec2 way = mark->foot - FeetOf(sight);
+            if (glm::length(way) < sight.metre * 0.3f) break;
+            hands.Push(way);
+            Frame();
+        }
+    };
     if (const Picture* thing = kind != Kind::Other ? Choose(kind, true) : nullptr) {
         Aim aim{kind, thing->place};
-        // It is picked up by walking onto it.
         WalkTo(aim);
+        stepOnto(aim);
         Pause(0.5f);
         return true;
     }
@@ -447,6 +461,10 @@ bool Newcomer::GoToArrow(Kind kind) {
     if (!arrow) return Explore();
     Aim aim{Kind::Arrow, arrow->place};
     WalkTo(aim);
+    if (kind == Kind::Tool) {
+        stepOnto(aim);
+        hands.LetGo();
+    }
     return true;
 }
 
