@@ -1,12 +1,19 @@
 #include <algorithm>
 
 #include "autoplay/Survey.h"
+#include "buildings/sites/Building.h"
+#include "buildings/usable/Merchant.h"
+#include "buildings/usable/UIBasedInteractable.h"
+#include "engine/data/Assets.h"
 #include "engine/input/Touch.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/View.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/CollectableTool.h"
 #include "gathering/characters/Tool.h"
@@ -211,6 +218,34 @@ struct ReachTest : GameTest {
         Stand(at);
         return RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f);
     }
+    /// Before `Launch`: so dear that no site is paid up while a test pays in.
+    void MakeSitesDear() {
+        engine::Json prices = engine::Assets::Get("tuning/BuildingRequirements");
+        for (auto& [key, price] : prices.AsObject()) {
+            if (key.starts_with('$')) continue;
+            for (auto& [kind, amount] : price.AsObject()) amount = amount.AsInt() * 100;
+        }
+        Define("tuning/BuildingRequirements", prices.Dump());
+    }
+    /// The figure walks up to `to` from a stride back, heading `way`, and stops there, so that whatever it
+    /// did before, it does no longer. `ready` comes as it sets out.
+    void WalkUp(Vec3 to, Vec3 way, const std::function<void()>& ready) {
+        way = engine::Normalized(way);
+        PlaceFigure(to - way * 1.5f);
+        autoplay::Figure().Face(way);
+        // The joystick's right is east and its up north.
+        const Vec2 thumb(270, 600);
+        engine::Touch::Press(0, thumb);
+        Step();
+        engine::Touch::Move(0, thumb + Vec2(way.x, way.z) * 40.0f);
+        RunFor(0.1f);
+        ready();
+        const auto shortOf = [&] { return glm::dot(to - autoplay::Figure().Position(), way) > 0.05f; };
+        for (int frame = 0; frame < 120 && shortOf(); ++frame) Step();
+        engine::Touch::Release(0);
+        PlaceFigure(to);
+        autoplay::Figure().RequireComponent<engine::Rigidbody>().SetVelocity(Vec3(0));
+    }
     /// Whether the figure works `source` within `seconds`.
     bool Works(const CollectableInteractableResource& source, float seconds = 3) {
         const int before = source.CurrentAmount();
@@ -242,6 +277,11 @@ struct ReachTest : GameTest {
         return met ? metres : -1;
     }
 };
+
+// Pixels of ground between the figure's picture and a thing's, at 540 x 960, where the figure is 44 px wide:
+// about half its width, and more than its width.
+constexpr float kBeside = 24;
+constexpr float kApart = 48;
 
 // A tree on the first island, with room around it, and a place out of reach of anything.
 const Vec3 kGlade{-3.6f, 0, -2.6f};
@@ -499,10 +539,6 @@ TEST_F(ReachTest, TheFigureWorksWhatItsPictureStandsBesideOnEverySide) {
             if (glm::distance(each->Object().Position(), spot) < 9) each->Object().SetActive(false);
         }
     }
-    // Pixels of ground between the figure's picture and the source's, at 540 x 960, where the figure is 44 px
-    // wide: about half its width, and more than its width.
-    constexpr float kBeside = 24;
-    constexpr float kApart = 48;
     struct Side {
         const char* name;
         Vec3 way;      ///< From the source's foot to the figure, which faces back.
@@ -553,14 +589,14 @@ TEST_F(ReachTest, ASiteTakesNothingFromTheFigureWalkingPastItsEdgeAndTakesWhereI
     Build("Tent");
     Build("Lumbermill");
     GiveTool("Construction");
-    Hold("Wood", 100);
     const Vec3 middle = Find("FoodMarket1").Position();
     ASSERT_TRUE(Find("FoodMarket1").IsActive());
     // The thumb holds the joystick up the screen, past the market's right side, where the figure could build
-    // it.
+    // it. It sets out from beside the stone market's site, and passes that too.
     const Vec2 thumb(270, 300);
-    PlaceFigure(middle + Vec3(2.3f, 0, -4));
+    PlaceFigure(middle + Vec3(2.3f, 0, -5.5f));
     RunFor(0.5f);
+    Hold("Wood", 100);
     engine::Touch::Press(0, thumb);
     Step();
     engine::Touch::Move(0, thumb + Vec2(0, 54));
@@ -568,14 +604,149 @@ TEST_F(ReachTest, ASiteTakesNothingFromTheFigureWalkingPastItsEdgeAndTakesWhereI
     const bool passed = RunUntil(
         [&] {
             inReach |= autoplay::InReach(Find("FoodMarket1"));
-            return autoplay::Figure().Position().z > middle.z + 4;
+            return autoplay::Figure().Position().z > middle.z + 5.5f;
         },
-        4);
+        6);
     engine::Touch::Release(0);
     EXPECT_TRUE(passed && inReach);
     EXPECT_EQ(autoplay::Stock("Wood"), 100);
     Stand(middle + Vec3(2.3f, 0, 0));
     EXPECT_TRUE(RunUntil([] { return autoplay::Stock("Wood") < 100; }, 1.5f));
 }
+
+TEST_F(ReachTest, OfASiteAndABuildingInReachTheFigureUsesTheOneItFacesAndKeepsToIt) {
+    MakeSitesDear();
+    BeginOnIsland(3);
+    Launch();
+    Build("CampFire1");
+    Build("WoodMarket");
+    GiveTool("Construction");
+    const GameObject& fire = Find("CampFire1");
+    auto& tent = Get<buildings::Building>("Tent");
+    ASSERT_TRUE(tent.Object().IsActive() && !tent.Built());
+    int opened = 0;
+    engine::UiEvents::Observe().Subscribe(fire.Lifetime(), [&](const std::string& event) {
+        if (event.starts_with("OnOpen")) ++opened;
+    });
+    const auto& vars = framework::TempVars::Instance();
+    // Between the built fire and the tent's site, in reach of both.
+    const Vec3 between(-2, 0, 0.8f);
+    struct Case {
+        const char* what;
+        Vec3 facing;
+        bool builds;  ///< The tent, else the fire's panel opens.
+    };
+    for (const Case& each : {Case{"the fire", {1, 0, 0}, false}, Case{"the tent", {-1, 0, 1}, true},
+                             Case{"the fire again", {1, 0, -0.2f}, false}}) {
+        WalkUp(between, each.facing, [&] {
+            Hold("Wood", 1000);
+            Hold("Stone", 1000);
+            opened = 0;
+        });
+        ASSERT_TRUE(autoplay::InReach(fire) && autoplay::InReach(tent.Object())) << each.what;
+        // Long enough for several payments, each of which is a new choice.
+        RunFor(3);
+        const bool paid = autoplay::Stock("Wood") < 1000 || autoplay::Stock("Stone") < 1000;
+        EXPECT_EQ(paid, each.builds) << "facing " << each.what;
+        EXPECT_EQ(opened > 0, !each.builds) << "facing " << each.what;
+        if (!each.builds) {
+            EXPECT_EQ(vars.GetVariableValue<GameObject*>("ActiveBuilding"), &fire) << each.what;
+        }
+    }
+}
+
+/// Where the figure can stand: on ground that it can walk to from `from`.
+bool Walkable(Vec3 from, Vec3 spot) {
+    const engine::NavigationSurface& surface = *engine::NavigationSurface::Find();
+    const auto ground = surface.NearestPoint(spot);
+    if (!ground || glm::distance(engine::Flat(*ground), engine::Flat(spot)) > 0.1f) return false;
+    const std::vector<Vec3> way = surface.FindPath(from, *ground);
+    return !way.empty() && glm::distance(engine::Flat(way.back()), engine::Flat(spot)) < 0.1f;
+}
+
+struct EachIslandReachTest : ReachTest, testing::WithParamInterface<int> {
+    /// From each side of `thing` that the figure can walk up to, whether it is `used` within 3 s of the
+    /// figure stopping where 24 px of ground show between their pictures, and not where 48 px show. `ready`
+    /// comes just before the figure arrives.
+    void ExpectUsedFromBeside(GameObject& thing, const std::string& what, const std::function<void()>& ready,
+                              const std::function<bool()>& used) {
+        struct Side {
+            const char* name;
+            Vec3 way;  ///< From the thing's middle to the figure, which faces back.
+        };
+        const Vec3 middle = thing.Position();
+        for (const Side& side :
+             {Side{"left", {-1, 0, 0}}, {"right", {1, 0, 0}}, {"above", {0, 0, 1}}, {"below", {0, 0, -1}}}) {
+            const float beside = WhereGapIs(thing, middle, side.way, kBeside);
+            const float apart = WhereGapIs(thing, middle, side.way, kApart);
+            if (!Walkable(landing, middle + side.way * beside) ||
+                !Walkable(landing, middle + side.way * apart))
+                continue;
+            ++sides;
+            for (const auto& [metres, works] : {std::pair(beside, true), {apart, false}}) {
+                WalkUp(middle + side.way * metres, -side.way, ready);
+                EXPECT_EQ(RunUntil(used, 3), works)
+                    << what << " from the " << side.name << ", " << metres << " m off";
+            }
+        }
+    }
+
+    Vec3 landing{0};
+    int sides = 0;  ///< That were walkable.
+};
+
+TEST_P(EachIslandReachTest, TheFigureBuildsAndOpensWhatItsPictureStandsBesideOnEverySide) {
+    MakeSitesDear();
+    BeginOnIsland(GetParam());
+    Launch();
+    GiveTool("Construction");
+    landing = autoplay::Figure().Position();
+    auto& vars = framework::TempVars::Instance();
+    for (auto stage = autoplay::OpenSites(); !stage.empty(); stage = autoplay::OpenSites()) {
+        for (buildings::Building* site : stage) {
+            GameObject& thing = site->Object();
+            // The ship is built from its pier. A bridge that asks for a better hammer than the figure has
+            // refuses it, and has the reach of the other bridges.
+            if (!thing.FindDescendant("Volume") || site->RequiredToolLevel() > 0) continue;
+            const auto left = [site] {
+                int sum = 0;
+                for (const auto& each : site->Requirements()) sum += each->CurrentAmount();
+                return sum;
+            };
+            int before = 0;
+            ExpectUsedFromBeside(
+                thing, thing.Name() + "'s site",
+                [&] {
+                    for (const auto& each : site->Requirements()) Hold(each->Key().ToString(), 1000);
+                    before = left();
+                },
+                [&] { return left() < before; });
+            ASSERT_FALSE(site->Built()) << thing.Name() << "'s cost is paid up by the checks";
+        }
+        for (buildings::Building* site : stage) site->Complete();
+        RunFor(1);
+        for (buildings::Building* site : stage) {
+            GameObject& thing = site->Object();
+            if (!thing.GetComponent<buildings::UIBasedInteractable>()) continue;
+            // A panel opens with an event, and then names its building. A fire cooks first what the figure
+            // holds.
+            const auto* merchant = thing.GetComponent<buildings::Merchant>();
+            int opened = 0;
+            engine::UiEvents::Observe().Subscribe(thing.Lifetime(), [&](const std::string& event) {
+                if (event.starts_with("OnOpen")) ++opened;
+            });
+            ExpectUsedFromBeside(
+                thing, thing.Name(),
+                [&] {
+                    opened = 0;
+                    if (merchant) Hold(merchant->DemandedResource()->Key().ToString(), 0);
+                },
+                [&] { return opened > 0 && vars.GetVariableValue<GameObject*>("ActiveBuilding") == &thing; });
+        }
+    }
+    EXPECT_GT(sides, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, EachIslandReachTest, testing::Values(1, 2, 3));
 
 }  // namespace

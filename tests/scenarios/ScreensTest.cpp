@@ -101,7 +101,13 @@ protected:
         Build(name);
         WalkAway();
         const Bounds volume = Get<Collider>(name + "/Volume").WorldBounds();
-        Figure().SetPosition({volume.Center().x, 0.02f, volume.min.z - 0.2f});
+        // At the front of where it is used, arriving up the screen: whatever the figure did before, it does
+        // no longer.
+        Figure().SetPosition({volume.Center().x, 0.02f, volume.min.z - 0.6f});
+        autoplay::Hands hands;
+        hands.Steer(kForward);
+        RunFor(0.1f);
+        hands.LetGo();
         RunFor(2);
         ASSERT_TRUE(Shows("Sheet"));
     }
@@ -720,8 +726,8 @@ TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
     }
 
     // The price that the arrow points down at stays whole, at every bob. The figure leaves the last spot,
-    // beside a tree, before it takes an axe.
-    Figure().SetPosition(Flat(Find("CampFire1").Position()) - kForward * 4.0f);
+    // beside a tree, before it takes an axe, for one in front of the site and out of its reach.
+    Figure().SetPosition(Flat(Find("CampFire1").Position()) - kForward * 4.6f);
     for (const char* kind : {"Wood", "Stone", "Blood", "Meat"}) GiveTool(kind);
     HoldPlenty();
     RunFor(1);

@@ -353,7 +353,13 @@ bool Bot::UseButton(const Target& building, std::string_view button) {
 bool Bot::WalkTo(const Target& thing, std::function<bool()> arrived) {
     constexpr int kFramesPerPlan = 20;
     constexpr float kCornerCut = 0.35f;
-    if (!arrived) arrived = [&] { return thing && InReach(*thing); };
+    // Of things whose reaches overlap, the figure uses the one it faces: it arrives turned towards the thing.
+    const auto facing = [&] {
+        const engine::Vec3 way = engine::Flat(CenterOf(*thing) - Figure().Position());
+        return glm::length(way) < 1 ||
+               glm::dot(engine::Normalized(way), engine::Normalized(engine::Flat(Figure().Forward()))) > 0.7f;
+    };
+    if (!arrived) arrived = [&] { return thing && InReach(*thing) && facing(); };
 
     std::optional<double> giveUpAt;
     while (!arrived()) {
@@ -370,7 +376,8 @@ bool Bot::WalkTo(const Target& thing, std::function<bool()> arrived) {
             while (corner + 1 < way->size() && glm::length(toCorner()) < kCornerCut) ++corner;
             // Paths keep clear of things, so the last step goes on towards the thing itself.
             const bool atEnd = corner + 1 == way->size() && glm::length(toCorner()) < 2 * kCornerCut;
-            hands.Steer(atEnd && thing ? CenterOf(*thing) - Figure().Position() : toCorner());
+            const bool near = atEnd || (thing && InReach(*thing));
+            hands.Steer(near && thing ? CenterOf(*thing) - Figure().Position() : toCorner());
             Frame();
         }
     }

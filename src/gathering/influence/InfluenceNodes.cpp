@@ -1,6 +1,7 @@
 #include "gathering/influence/InfluenceNodes.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/data/Types.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Sensor.h"
 #include "engine/storage/Preferences.h"
+#include "gathering/characters/Character.h"
 #include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/influence/NullInfluencer.h"
@@ -54,10 +56,13 @@ void InsertByPriority(List& list, Item* item) {
 
 /// Tries each influencer in turn on everything that the sensors detect, and stops at the first pair that
 /// fits. A refusal, also one from the "Found" flow, is signalled to the own graphs, and the search goes on.
+/// Influencers that come one after another in the order and are named "Together" choose among the things
+/// together: the thing comes first, then which of them acts on it.
 struct GetProperInfluencer final : engine::Node {
     static void Describe(Schema<GetProperInfluencer>& schema) {
         schema.Required("Sensors", &GetProperInfluencer::sensors);
         schema.Required("SortedInfluencers", &GetProperInfluencer::sortedInfluencers);
+        schema.Field("Together", &GetProperInfluencer::together);
         schema.Field("InfluencerException", &GetProperInfluencer::influencerException);
         schema.Property("Influencer", &GetProperInfluencer::influencer);
         schema.Property("Interactable", &GetProperInfluencer::interactable);
@@ -68,22 +73,78 @@ struct GetProperInfluencer final : engine::Node {
 
     void In() {
         // A source is being worked while it loses what it held when it was chosen; one that grew back since
-        // has had its turn.
-        Handle<IInteractable> worked = interactable;
+        // has had its turn. A figure that walks has left what it worked, even if that is still in reach.
+        const auto* character = Agent().GetComponent<Character>();
+        const bool standing = !character || !character->Running();
+        Handle<IInteractable> worked = chosenStanding && standing ? interactable : Handle<IInteractable>();
         if (const auto* source = dynamic_cast<const CollectableInteractableResource*>(worked.Get());
             source && source->CurrentAmount() >= workedLeft)
             worked = {};
+        chosenStanding = standing;
         influencer = NullInfluencer::Instance();
         interactable = NullInteractable::Instance();
         if (!Search(worked.Get())) notFound();
     }
 
+    struct Candidate {
+        Handle<IInteractable> each;
+        const GameObject* thing;  ///< Whose part it is.
+        int rank;  ///< 0 for what is being worked, 1 for the rest, 2 for a source that is not whole.
+        float remoteness;
+        float reachRemoteness;  ///< To the middle of where it is reached, with the factor for facing squared.
+    };
+
     bool Search(const IInteractable* worked) {
-        const std::vector<Handle<IInteractable>> candidates = Candidates(worked);
+        const std::vector<Candidate> candidates = Candidates(worked);
         if (candidates.empty()) return false;
-        for (const auto& each : sortedInfluencers.Get()) {
-            for (const auto& candidate : candidates) {
-                if (each && candidate && Try(*each, *candidate)) return true;
+        const std::vector<Handle<IInfluencer>> sorted = sortedInfluencers.Get();
+        const std::vector<Handle<IInfluencer>> joined = together.Get();
+        const auto joins = [&](const Handle<IInfluencer>& each) {
+            return std::ranges::any_of(joined, [&](const auto& one) { return one.Get() == each.Get(); });
+        };
+        for (std::size_t first = 0; first < sorted.size();) {
+            std::size_t end = first + 1;
+            if (joins(sorted[first])) {
+                while (end < sorted.size() && joins(sorted[end])) ++end;
+            }
+            if (end - first > 1 ? SearchTogether({&sorted[first], end - first}, candidates)
+                                : SearchAlone(sorted[first], candidates))
+                return true;
+            first = end;
+        }
+        return false;
+    }
+
+    bool SearchAlone(const Handle<IInfluencer>& each, const std::vector<Candidate>& candidates) {
+        for (const Candidate& candidate : candidates) {
+            if (each && candidate.each && Try(*each, *candidate.each)) return true;
+        }
+        return false;
+    }
+
+    /// Thing by thing, what the figure kept working first, then what it stands at and faces; each thing's
+    /// parts in their order.
+    bool SearchTogether(std::span<const Handle<IInfluencer>> band, const std::vector<Candidate>& candidates) {
+        std::vector<const Candidate*> things;
+        for (const Candidate& candidate : candidates) {
+            const auto same = [&](const Candidate* one) { return one->thing == candidate.thing; };
+            const auto known = std::ranges::find_if(things, same);
+            if (known == things.end())
+                things.push_back(&candidate);
+            else if (candidate.rank < (*known)->rank)
+                *known = &candidate;
+        }
+        std::ranges::stable_sort(things, [](const Candidate* a, const Candidate* b) {
+            if (a->rank != b->rank) return a->rank < b->rank;
+            return a->reachRemoteness < b->reachRemoteness;
+        });
+        for (const Candidate* thing : things) {
+            for (const auto& each : band) {
+                for (const Candidate& candidate : candidates) {
+                    if (candidate.thing == thing->thing && each && candidate.each &&
+                        Try(*each, *candidate.each))
+                        return true;
+                }
             }
         }
         return false;
@@ -91,13 +152,8 @@ struct GetProperInfluencer final : engine::Node {
 
     /// Of equal priority, what the figure kept working comes first, then whole sources before those begun or
     /// growing back, and of those what it stands at and faces.
-    std::vector<Handle<IInteractable>> Candidates(const IInteractable* worked) const {
-        struct Found {
-            IInteractable* each;
-            int rank;  ///< 0 for what is being worked, 1 for the rest, 2 for a source that is not whole.
-            float remoteness;
-        };
-        std::vector<Found> found;
+    std::vector<Candidate> Candidates(const IInteractable* worked) const {
+        std::vector<Candidate> found;
         for (const auto& sensor : sensors.Get()) {
             if (!sensor) continue;
             for (const GameObject* object : sensor->Detected()) {
@@ -105,30 +161,31 @@ struct GetProperInfluencer final : engine::Node {
                     if (!each->InteractionEnabled()) continue;
                     const auto* source = dynamic_cast<const CollectableInteractableResource*>(each);
                     const bool worn = source && source->CurrentAmount() < source->InitialAmount();
-                    found.push_back({each, each == worked ? 0 : worn ? 2 : 1, Remoteness(*each, *object)});
+                    const auto* part = dynamic_cast<const engine::Component*>(each);
+                    const GameObject& thing = part ? part->Object() : *object;
+                    const int rank = each == worked ? 0 : worn ? 2 : 1;
+                    const float facing = Facing(object->Position());
+                    found.push_back({each, &thing, rank,
+                                     Apart(thing.Position()) * (2 - Facing(thing.Position())),
+                                     Apart(object->Position()) * (2 - facing) * (2 - facing)});
                 }
             }
         }
-        std::ranges::stable_sort(found, [](const Found& a, const Found& b) {
+        std::ranges::stable_sort(found, [](const Candidate& a, const Candidate& b) {
             if (a.each->Priority() != b.each->Priority()) return a.each->Priority() < b.each->Priority();
             if (a.rank != b.rank) return a.rank < b.rank;
             return a.remoteness < b.remoteness;
         });
-        std::vector<Handle<IInteractable>> candidates;
-        candidates.reserve(found.size());
-        for (const Found& one : found) candidates.emplace_back(one.each);
-        return candidates;
+        return found;
     }
 
-    /// Metres to the thing's foot, as far again to one at the figure's side and thrice behind it.
-    float Remoteness(const IInteractable& target, const GameObject& detected) const {
-        const GameObject& figure = Agent();
-        const auto* part = dynamic_cast<const engine::Component*>(&target);
-        const GameObject& thing = part ? part->Object() : detected;
-        const engine::Vec3 way = engine::Flat(thing.Position() - figure.Position());
-        const float facing =
-            glm::dot(engine::Normalized(way), engine::Normalized(engine::Flat(figure.Forward())));
-        return glm::length(way) * (2 - facing);
+    /// Metres from the figure to `point` over the ground.
+    float Apart(engine::Vec3 point) const { return glm::length(engine::Flat(point - Agent().Position())); }
+    /// 1 for a point ahead of the figure, 0 at its side, -1 behind. A remoteness is metres times two less
+    /// this: as far again at the side, thrice behind.
+    float Facing(engine::Vec3 point) const {
+        const engine::Vec3 way = engine::Flat(point - Agent().Position());
+        return glm::dot(engine::Normalized(way), engine::Normalized(engine::Flat(Agent().Forward())));
     }
 
     bool Try(IInfluencer& actor, IInteractable& target) {
@@ -150,8 +207,10 @@ struct GetProperInfluencer final : engine::Node {
     }
 
     Input<std::vector<Handle<engine::Sensor>>> sensors;
-    int workedLeft = 0;  ///< What the chosen source held when it was chosen.
+    int workedLeft = 0;           ///< What the chosen source held when it was chosen.
+    bool chosenStanding = false;  ///< Whether the figure stood when it last chose.
     Input<std::vector<Handle<IInfluencer>>> sortedInfluencers;
+    Input<std::vector<Handle<IInfluencer>>> together;
     Input<engine::Asset<engine::Signal>> influencerException;
     FlowOut found;
     FlowOut notFound;
