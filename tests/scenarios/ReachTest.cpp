@@ -732,7 +732,9 @@ TEST_P(EachIslandReachTest, TheFigureBuildsAndOpensWhatItsPictureStandsBesideOnE
             // holds.
             const auto* merchant = thing.GetComponent<buildings::Merchant>();
             int opened = 0;
-            engine::UiEvents::Observe().Subscribe(thing.Lifetime(), [&](const std::string& event) {
+            // Ends before `opened` does.
+            engine::Subscription listening;
+            engine::UiEvents::Observe().Subscribe(listening.Begin(), [&](const std::string& event) {
                 if (event.starts_with("OnOpen")) ++opened;
             });
             ExpectUsedFromBeside(
