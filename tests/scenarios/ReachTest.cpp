@@ -276,6 +276,29 @@ struct ReachTest : GameTest {
         if (pressed) engine::Touch::Release(0);
         return met ? metres : -1;
     }
+    /// Of a ring whose middle is `middle` and whose rim lies `rim` metres out along `way`: `done` does not
+    /// come about within `seconds` while the figure stands a stride off the rim (where it can stand there),
+    /// and does once it is on the rim, walking in from beyond or placed there.
+    void ExpectDoneOnTheRim(Vec3 middle, Vec3 way, float rim, bool strideOff, bool walks,
+                            const std::function<bool()>& done, float seconds, const std::string& where) {
+        if (strideOff) {
+            Stand(middle + way * (rim + kStride));
+            EXPECT_FALSE(RunUntil(done, seconds)) << where << ": a stride off";
+            EXPECT_NEAR(glm::length(engine::Flat(autoplay::Figure().Position()) - middle), rim + kStride,
+                        0.02f)
+                << where << ": the figure was moved";
+        }
+        if (walks) {
+            Stand(middle + way * (rim + 2));
+            RunFor(0.3f);
+            const float met = WalkIn(middle, rim, done);
+            EXPECT_GE(met, 0) << where;
+            EXPECT_LT(met, rim + kStride) << where;
+        } else {
+            Stand(middle + way * rim);
+            EXPECT_TRUE(RunUntil(done, seconds)) << where;
+        }
+    }
 };
 
 // Pixels of ground between the figure's picture and a thing's, at 540 x 960, where the figure is 44 px wide:
@@ -433,6 +456,7 @@ TEST_F(ReachTest, TheFigureBoardsWithItsFeetOnTheGangwaysRingAndNotAStrideOff) {
     const Case cases[] = {{6, false, true},  {6, true, true},   {5, false, false},
                           {7, false, false}, {0, false, false}, {1, false, false},
                           {2, false, false}, {3, false, false}, {4, false, false}};
+    // The last island's ship ends the game, which goes on playing behind the closing card.
     const auto gone = [] { return !autoplay::IsPlaying() || autoplay::IsFinished(); };
     int run = 0;
     for (int island : {1, 2, 3}) {
@@ -454,24 +478,7 @@ TEST_F(ReachTest, TheFigureBoardsWithItsFeetOnTheGangwaysRingAndNotAStrideOff) {
             RunFor(0.5f);
             const float rim = RimOf(ring, way);
             trigger.SetEnabled(true);
-            if (strideOff) {
-                Stand(middle + way * (rim + kStride));
-                // The last island's ship ends the game, which goes on playing behind the closing card.
-                EXPECT_FALSE(RunUntil(gone, 1.5f)) << where << ": a stride off";
-                EXPECT_NEAR(glm::length(engine::Flat(autoplay::Figure().Position()) - middle), rim + kStride,
-                            0.02f)
-                    << where << ": the figure was moved";
-            }
-            if (walks) {
-                Stand(middle + way * (rim + 2));
-                RunFor(0.3f);
-                const float boarded = WalkIn(middle, rim, gone);
-                EXPECT_GE(boarded, 0) << where;
-                EXPECT_LT(boarded, rim + kStride) << where;
-            } else {
-                Stand(middle + way * rim);
-                EXPECT_TRUE(RunUntil(gone, 1.5f)) << where;
-            }
+            ExpectDoneOnTheRim(middle, way, rim, strideOff, walks, gone, 1.5f, where);
         }
     }
 }
@@ -495,7 +502,8 @@ TEST_F(ReachTest, TheFigureTakesAToolWithItsFeetOnTheRingFromEverySideAndNotAStr
             for (const engine::Handle<GameObject>& tool : tools) tool->SetActive(false);
             for (const engine::Handle<GameObject>& tool : tools) {
                 tool->SetActive(true);
-                const std::string where = fmt::format("island {}, {}, side {}", island, tool->Name(), side);
+                const std::string where = fmt::format("island {}, {}, side {}{}", island, tool->Name(), side,
+                                                      walks ? ", walking" : "");
                 const Vec3 middle = engine::Flat(tool->Position());
                 const auto taken = [&] { return !tool; };
                 auto& trigger = tool->RequireComponent<engine::Collider>();
@@ -506,22 +514,7 @@ TEST_F(ReachTest, TheFigureTakesAToolWithItsFeetOnTheRingFromEverySideAndNotAStr
                 Stand(middle + way * 4.0f);
                 trigger.SetEnabled(true);
                 RunFor(0.2f);
-
-                Stand(middle + way * (rim + kStride));
-                EXPECT_FALSE(RunUntil(taken, 1)) << where << ": a stride off";
-                EXPECT_NEAR(glm::length(engine::Flat(autoplay::Figure().Position()) - middle), rim + kStride,
-                            0.02f)
-                    << where << ": the figure was moved";
-                if (walks) {
-                    Stand(middle + way * (rim + 2));
-                    RunFor(0.3f);
-                    const float took = WalkIn(middle, rim, taken);
-                    EXPECT_GE(took, 0) << where << ", walking";
-                    EXPECT_LT(took, rim + kStride) << where << ", walking";
-                } else {
-                    Stand(middle + way * rim);
-                    EXPECT_TRUE(RunUntil(taken, 1)) << where;
-                }
+                ExpectDoneOnTheRim(middle, way, rim, true, walks, taken, 1, where);
                 if (tool) tool->DestroyNow();
             }
         }
