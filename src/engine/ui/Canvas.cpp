@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "engine/data/Schema.h"
 #include "engine/reactive/Roster.h"
@@ -156,13 +157,20 @@ std::optional<Vec3> Canvas::Pin() const {
     // One that must be read where it stands steps out from the panels that it would meet, while what it
     // stands over is outside them: down from those above it, aside from those beside it, such as a sheet.
     const float gap = kFadeDepth * scale;
-    for (int pass = 0; dodges && pass < 2; ++pass) {
-        // Over the figure rather than through it.
+    // Over the figure rather than through it: the boxes of what lifts it, in this frame's view.
+    std::vector<Rect> lifting;
+    if (dodges) {
+        const Viewpoint view = camera->View();
         for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
-            const std::optional<Rect> box = shown->ScreenRect();
+            if (!shown->lifts) continue;
+            if (const std::optional<Rect> box = shown->ScreenRect(view)) lifting.push_back(*box);
+        }
+    }
+    for (int pass = 0; dodges && pass < 2; ++pass) {
+        for (const Rect& box : lifting) {
             const Rect moved{drawn.position + shift, drawn.size};
-            if (!shown->lifts || !box || Depth(*box, moved) <= 0) continue;
-            shift.y = std::max(shift.y, box->Max().y + gap - drawn.position.y);
+            if (Depth(box, moved) <= 0) continue;
+            shift.y = std::max(shift.y, box.Max().y + gap - drawn.position.y);
         }
         for (const Rect& rect : Avoided()) {
             const Rect moved{drawn.position + shift, drawn.size};
