@@ -767,6 +767,62 @@ TEST_F(ScreensTest, NoCounterBarOrPriceHidesTheGoalsArrowOrTheFigure) {
     EXPECT_GT(lifted, 0);
 }
 
+TEST_F(ScreensTest, WhatHangsOverTheGoalStepsOverItsArrowWhole) {
+    // The camp fire's price, and then the mill's bar when a woodcutter is to be hired there, with the figure
+    // all around the site, behind it too, where the price has stepped up over the figure into the arrow.
+    for (const char* kind : {"Wood", "Stone", "Blood", "Meat"}) GiveTool(kind);
+    HoldPlenty();
+    for (const auto& [site, hangs, objective] :
+         {std::tuple{"CampFire1", "CampFire1/PanelPosition", "Build the camp fire"},
+          {"Lumbermill", "Lumbermill/Bar", "Hire a woodcutter at the mill"}}) {
+        if (std::string_view(site) == "Lumbermill") {
+            for (const char* before : {"CampFire1", "WoodMarket", "Lumbermill"}) Build(before);
+        }
+        const Vec3 at = Flat(Find(site).Position());
+        Figure().SetPosition(at - kForward * 8.0f);
+        RunFor(1);
+        ASSERT_EQ(Text("News/Objective/Text"), objective);
+        const Vec3 over = Find(hangs).Position();
+        const Canvas* shown = nullptr;
+        for (const Canvas* canvas : Roster<Canvas>::Members()) {
+            if (canvas->InWorld() && glm::distance(canvas->Object().Position(), over) < 0.01f) shown = canvas;
+        }
+        ASSERT_TRUE(shown) << hangs;
+        const Bounds volume = Get<Collider>(std::string(site) + "/Volume").WorldBounds();
+        int met = 0;
+        for (const glm::ivec2& size : {glm::ivec2(960, 540), Screen::kDefaultSize, glm::ivec2(1080, 2340)}) {
+            Screen::Resize(size);
+            for (float across = -4; across <= 4; across += 2) {
+                for (float behind = -7; behind <= 5; behind += 1) {
+                    // Out of the site's reach, where the figure would build it or open its sheet.
+                    const Vec3 place = at + Vec3(across, 0.02f, behind);
+                    if (glm::all(glm::lessThan(glm::abs(Flat(place - volume.Center())),
+                                               Flat(volume.HalfExtents()) + 1.0f)))
+                        continue;
+                    Figure().SetPosition(place);
+                    RunFor(0.2f);
+                    const std::string where =
+                        fmt::format("{}x{}, {} m across, {} m behind", size.x, size.y, across, behind);
+                    // Through a whole bob of the arrow.
+                    for (int frame = 0; frame < 60; ++frame) {
+                        Step();
+                        const std::optional<Rect> arrow =
+                            Get<ShowThrough>("Goal/Sign/Arrow/Look").ScreenRect();
+                        if (!Shows("Goal/Sign/Arrow/Look") || !arrow || shown->Alpha() <= 0) continue;
+                        const Rect drawn = shown->DrawnRect();
+                        met += glm::distance(drawn.Center(), arrow->Center()) < arrow->size.y ? 1 : 0;
+                        EXPECT_FALSE(Overlap(*arrow, drawn)) << hangs << " under the arrow, " << where;
+                        EXPECT_TRUE(KeepClear::AlphaAt(drawn) < 1 || shown->Alpha() == 1)
+                            << hangs << " fades under the arrow, " << where;
+                        if (HasFailure()) return;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(met, 0) << hangs << " was never beside the arrow";
+    }
+}
+
 TEST_F(ScreensTest, APriceFadesOutBeforeThePanelsOnTheScreenWouldCoverIt) {
     // The prices that each island shows on landing, and on the last a mill's bar with its icon hanging out to
     // the left, swept up the screen under the counters down the left, the objective's line and the pills at
