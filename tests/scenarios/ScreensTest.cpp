@@ -628,6 +628,14 @@ TEST_F(ScreensTest, EachRefusedPressSaysWhyThatButtonWasRefused) {
     EXPECT_EQ(Said(), "Need Wood");
     RunFor(2);
     EXPECT_EQ(Said(), "");
+
+    // A store with nothing in it, which the figure's own influencer passes over without a word.
+    WalkAway();
+    Visit("Lumbermill");
+    ASSERT_EQ(Get<StoredResource>("Lumbermill").CurrentAmount(), 0);
+    ASSERT_FALSE(Lit("CollectButton"));
+    Tap("CollectButton");
+    EXPECT_EQ(Said(), "Storage is empty");
 }
 
 TEST_F(ScreensTest, AnOfferAndASheetShareTheScreen) {

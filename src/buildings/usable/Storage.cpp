@@ -3,6 +3,7 @@
 #include "buildings/costs/CostBlackboards.h"
 #include "buildings/usable/LoadOrder.h"
 #include "buildings/usable/UpgradeBuilding.h"
+#include "gathering/influence/Refusals.h"
 #include "gathering/persistence/Persistency.h"
 
 namespace buildings {
@@ -31,7 +32,12 @@ void Storage::Describe(engine::Schema<Storage>& schema) {
     schema.Method("StoredResource", &Storage::StoredResource);
     schema.Method("IsFull", &Storage::IsFull);
     schema.Method("IsEmpty", &Storage::IsEmpty);
+    schema.Method("RefuseIfEmpty", &Storage::RefuseIfEmpty);
     schema.Method("AcceptsResource", &Storage::AcceptsResource);
+}
+
+void Storage::RefuseIfEmpty() const {
+    if (IsEmpty()) throw gathering::StorageIsEmptyException();
 }
 
 bool Storage::AcceptsResource(const gathering::IResource& resource) const {

@@ -35,6 +35,8 @@ public:
     buildings::StoredResource& StoredResource() const { return *storedResource; }
     bool IsFull() const { return storedResource->IsFull(); }
     bool IsEmpty() const { return storedResource->IsEmpty(); }
+    /// For a press on its button while there is nothing to collect: throws the refusal that says so.
+    void RefuseIfEmpty() const;
     bool AcceptsResource(const gathering::IResource& resource) const;
 
     bool ShowSaveNotification() const override { return false; }
