@@ -638,6 +638,63 @@ TEST_F(ScreensTest, EachRefusedPressSaysWhyThatButtonWasRefused) {
     EXPECT_EQ(Said(), "Storage is empty");
 }
 
+TEST_F(ScreensTest, ARefusalAtASiteStaysWhileTheFigureIsThereClearOfThePriceAndGoesSoonAfter) {
+    for (const char* site :
+         {"CampFire1", "WoodMarket", "Lumbermill", "Tent", "Blacksmith", "StoneMarket", "FoodMarket1"})
+        Build(site);
+    HoldPlenty();
+    Hold("Wood", 0);
+    RunFor(1);
+    const Bounds solid = Get<Collider>("Tower1/Solid").WorldBounds();
+    const Vec3 over = Find("Tower1/PanelPosition").Position();
+    for (const glm::ivec2& size : {glm::ivec2(960, 540), Screen::kDefaultSize, glm::ivec2(1080, 2340)}) {
+        Screen::Resize(size);
+        // In front of the tower, beside it and behind it, where the price has stepped up over the figure.
+        for (const Vec3& at : {Vec3(solid.Center().x, 0.02f, solid.min.z - 0.4f),
+                               Vec3(solid.min.x - 0.4f, 0.02f, solid.Center().z),
+                               Vec3(solid.max.x + 0.4f, 0.02f, solid.Center().z),
+                               Vec3(solid.Center().x, 0.02f, solid.max.z + 0.4f)}) {
+            const std::string where = fmt::format("{}x{}, {} m east and {} m north of the tower", size.x,
+                                                  size.y, at.x - solid.Center().x, at.z - solid.Center().z);
+            Hold("Food", kPlenty);
+            Figure().SetPosition(at);
+            // A step towards it, so that whatever the figure did before, it does no longer.
+            {
+                autoplay::Hands hands;
+                hands.Steer(Normalized(Flat(solid.Center() - at)));
+                RunFor(0.1f);
+                hands.LetGo();
+            }
+            ASSERT_TRUE(RunUntil([] { return Said() == "Need Wood"; }, 3)) << where;
+            int said = 0;
+            for (int frame = 0; frame < 180; ++frame) {
+                Step();
+                if (Said() != "Need Wood") continue;
+                ++said;
+                const Rect notice = Get<Canvas>("Notice").DrawnRect();
+                for (const Canvas* canvas : Roster<Canvas>::Members()) {
+                    if (!canvas->InWorld() || canvas->Object().Name() == "Notice" || canvas->Alpha() <= 0)
+                        continue;
+                    EXPECT_FALSE(Overlap(notice, canvas->DrawnRect()))
+                        << where << ": the refusal covers " << canvas->Object().Path();
+                }
+                if (HasFailure()) return;
+            }
+            EXPECT_EQ(said, 180) << where << ": the refusal is not said the whole time";
+            // Off, down the screen or, from behind, aside, and standing there.
+            autoplay::Hands hands;
+            hands.Steer(at.z > solid.max.z ? kRight : -kForward);
+            RunFor(1.2f);
+            hands.LetGo();
+            EXPECT_GT(glm::distance(Flat(Figure().Position()), Flat(over)), 5) << where;
+            EXPECT_TRUE(RunUntil([] { return Said().empty(); }, 2))
+                << where << ": it stays after the figure left";
+            RunFor(3);
+            EXPECT_EQ(Said(), "") << where;
+        }
+    }
+}
+
 TEST_F(ScreensTest, AnOfferAndASheetShareTheScreen) {
     FindGolden("goldenHammer");
     Visit("Blacksmith");

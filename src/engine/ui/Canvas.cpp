@@ -157,13 +157,18 @@ std::optional<Vec3> Canvas::Pin() const {
     // One that must be read where it stands steps out from the panels that it would meet, while what it
     // stands over is outside them: down from those above it, aside from those beside it, such as a sheet.
     const float gap = kFadeDepth * scale;
-    // Over the figure rather than through it: the boxes of what lifts it, in this frame's view.
+    // Over the figure rather than through it: the boxes of what lifts it, in this frame's view. Over what
+    // dodges in front of it as well, such as what the figure says, rather than behind it.
     std::vector<Rect> lifting;
     if (dodges) {
         const Viewpoint view = camera->View();
         for (const ShowThrough* shown : Roster<ShowThrough>::Members()) {
             if (!shown->lifts) continue;
             if (const std::optional<Rect> box = shown->ScreenRect(view)) lifting.push_back(*box);
+        }
+        for (const Canvas* other : Roster<Canvas>::Members()) {
+            if (other->world && other->dodges && other->order > order && other->Pin())
+                lifting.push_back(other->DrawnRect());
         }
     }
     for (int pass = 0; dodges && pass < 2; ++pass) {
