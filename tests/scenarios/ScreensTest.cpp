@@ -937,6 +937,54 @@ TEST_F(ScreensTest, APriceFadesOutBeforeThePanelsOnTheScreenWouldCoverIt) {
     }
 }
 
+TEST_F(ScreensTest, APriceIsDrawnWhileItsSiteIsInSightThoughItsPlaceIsAboveTheScreen) {
+    // The raft on the first island and the bridge on the second, tall prices over low sites, with the figure
+    // ever further south of them, the sites themselves in sight while their prices' places leave the top.
+    for (const auto& [island, site, before] :
+         {std::tuple{1, "Ship", std::vector<std::string>{"CampFire1", "Tent"}},
+          {2, "Bridge1", std::vector<std::string>{"WoodMarket", "Lumbermill"}}}) {
+        settings.dataFolder = dataFolder / fmt::format("island{}", island);
+        Reopen();
+        Persistents::Instance().SetVariableValue("CurrentLevelIndex", island);
+        Raise("SavePersistents");
+        Reopen();
+        for (const std::string& each : before) Build(each);
+        RunFor(1);
+        const Vec3 over = Find(std::string(site) + "/PanelPosition").Position();
+        const Canvas* price = nullptr;
+        for (const Canvas* canvas : Roster<Canvas>::Members()) {
+            if (canvas->InWorld() && glm::distance(canvas->Object().Position(), over) < 0.01f) price = canvas;
+        }
+        ASSERT_TRUE(price) << site;
+        int above = 0;
+        for (const glm::ivec2& size : {glm::ivec2(960, 540), Screen::kDefaultSize, glm::ivec2(1080, 2340)}) {
+            Screen::Resize(size);
+            for (float behind = 2; behind <= 16; behind += 1) {
+                Hold("Food", kPlenty);
+                Figure().SetPosition(Flat(over) - kForward * behind + kUp * 0.02f);
+                RunFor(0.3f);
+                const std::string where =
+                    fmt::format("island {}, {}x{}, {} m behind {}", island, size.x, size.y, behind, site);
+                const Rect safe = Screen::SafeArea();
+                const Vec2 place(Camera::Main()->WorldToScreen(over));
+                const Vec2 ground(Camera::Main()->WorldToScreen(Flat(over)));
+                // The site in sight, clear of the panels.
+                if (!safe.Contains(ground) ||
+                    std::ranges::any_of(Roster<KeepClear>::Members(), [&](const KeepClear* panel) {
+                        return panel->ScreenRect().Contains(ground);
+                    }))
+                    continue;
+                above += safe.Contains(place) ? 0 : 1;
+                const Rect drawn = price->DrawnRect();
+                EXPECT_TRUE(safe.Contains(drawn.position) && safe.Contains(drawn.Max()))
+                    << where << ": the price is not drawn, its site at " << ground.x << ", " << ground.y;
+                EXPECT_GT(price->Alpha(), 0) << where;
+            }
+        }
+        EXPECT_GT(above, 0) << site << ": the price's place never left the top";
+    }
+}
+
 TEST_F(ScreensTest, TheGoalsArrowIsDrawnWholeAndClearOfThePanelsOrTheStarStandsInForIt) {
     // The figure ever further south of the axe, and to the right of it, where the day's pill lies.
     const Vec3 axe = Flat(Find("AxePickup").Position());

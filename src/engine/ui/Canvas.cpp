@@ -147,11 +147,20 @@ std::optional<Vec3> Canvas::Pin() const {
     if (pin.z <= 0) return std::nullopt;
 
     // Whole or not at all: over an object on the screen it moves in as far as it must, and over one off the
-    // screen it is left out as soon as the edge would cut it.
+    // screen it is left out as soon as the edge would cut it. What it stands over is its own place, or else,
+    // while that is off the screen or under a panel, the ground under it: a site in sight whose price's place
+    // is above the top of a wide screen, or under the objective's line, still shows its price.
     const float scale = PixelsPerUnit();
     const Rect extent = Extent();
     const Rect drawn{Vec2(pin) + extent.position * scale, extent.size * scale};
     const Rect area = Screen::SafeArea();
+    const std::vector<Rect> avoided = Avoided();
+    Vec2 over(pin);
+    if (!area.Contains(over) ||
+        std::ranges::any_of(avoided, [&](const Rect& rect) { return rect.Contains(over); })) {
+        const Vec3 ground = camera->WorldToScreen(Flat(Object().Position()));
+        if (ground.z > 0 && area.Contains(Vec2(ground))) over = Vec2(ground);
+    }
     const Rect within{area.position + kEdgeGap * scale, area.size - 2 * kEdgeGap * scale};
     Vec2 shift = glm::max(within.position - drawn.position, glm::min(Vec2(0), within.Max() - drawn.Max()));
     // One that must be read where it stands steps out from the panels that it would meet, while what it
@@ -177,21 +186,21 @@ std::optional<Vec3> Canvas::Pin() const {
             if (Depth(box, moved) <= 0) continue;
             shift.y = std::max(shift.y, box.Max().y + gap - drawn.position.y);
         }
-        for (const Rect& rect : Avoided()) {
+        for (const Rect& rect : avoided) {
             const Rect moved{drawn.position + shift, drawn.size};
             if (Depth(rect, moved) <= -kFadeDepth) continue;
             if (rect.Center().y > moved.Center().y) {
-                if (pin.y < rect.position.y)
+                if (over.y < rect.position.y)
                     shift.y = std::min(shift.y, rect.position.y - gap - drawn.Max().y);
-            } else if (pin.x < rect.position.x) {
+            } else if (over.x < rect.position.x) {
                 shift.x = std::min(shift.x, rect.position.x - gap - drawn.Max().x);
-            } else if (pin.x > rect.Max().x) {
+            } else if (over.x > rect.Max().x) {
                 shift.x = std::max(shift.x, rect.Max().x + gap - drawn.position.x);
             }
         }
     }
     if (shift == Vec2()) return pin;
-    if (!area.Contains(Vec2(pin))) return std::nullopt;
+    if (!area.Contains(over)) return std::nullopt;
     return pin + Vec3(shift, 0);
 }
 
