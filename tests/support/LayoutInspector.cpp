@@ -65,6 +65,13 @@ void CheckMarkers() {
         const Rect icon{*center - least / 2, Vec2(least)};
         for (const KeepClear* panel : Roster<KeepClear>::Members())
             EXPECT_FALSE(Overlap(icon, panel->ScreenRect())) << path << " covers " << panel->Path();
+        // Nor, point and all, another icon.
+        const Rect drawn = marker->ScreenRect().value();
+        for (const WaypointMarker* other : Roster<WaypointMarker>::Members()) {
+            const std::optional<Rect> theirs = other->ScreenRect();
+            EXPECT_TRUE(other == marker || !theirs || !Overlap(drawn, *theirs))
+                << path << " covers " << other->Object().Path();
+        }
         for (const Canvas* canvas : Roster<Canvas>::Members()) {
             if (!canvas->InWorld() || canvas->Alpha() <= 0) continue;
             EXPECT_FALSE(Overlap(icon, canvas->DrawnRect())) << path << " covers " << canvas->Path();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/data/Schema.h"
@@ -102,6 +103,9 @@ bool WaypointMarker::Seen() const {
 Rect WaypointMarker::Extent(Vec2 center, Vec2 way) const {
     const float side = size * Canvas::PixelsPerUnit();
     Rect drawn = Square(center, side);
+    // The drop's point reaches past the disc, towards what it marks (see `Paint`).
+    const Vec2 tip = center + way * (side * (0.35f + 0.25f * std::numbers::sqrt2_v<float>));
+    drawn = {glm::min(drawn.position, tip), glm::max(drawn.Max(), tip) - glm::min(drawn.position, tip)};
     if (caption.empty()) return drawn;
     const float em = kCaptionUnits * Canvas::PixelsPerUnit();
     const Vec2 middle = center - way * (side * 0.5f + em * 0.75f);
@@ -111,7 +115,7 @@ Rect WaypointMarker::Extent(Vec2 center, Vec2 way) const {
     return {low, glm::max(drawn.Max(), words.Max()) - low};
 }
 
-Vec2 WaypointMarker::KeepOff(Vec2 center, Vec2 way, bool alongX) const {
+std::vector<Rect> WaypointMarker::Obstacles() {
     std::vector<Rect> taken;
     for (const KeepClear* panel : Roster<KeepClear>::Members()) taken.push_back(panel->ScreenRect());
     // A price or a bar over a building, read with the icon beside it, would name the wrong thing.
@@ -124,6 +128,11 @@ Vec2 WaypointMarker::KeepOff(Vec2 center, Vec2 way, bool alongX) const {
             if (const std::optional<Rect> box = shown->ScreenRect(view)) taken.push_back(*box);
         }
     }
+    return taken;
+}
+
+Vec2 WaypointMarker::KeepOff(Vec2 center, Vec2 way, bool alongX) const {
+    const std::vector<Rect> taken = Obstacles();
     const Rect track = Track();
     const float gap = kGap * Canvas::PixelsPerUnit();
     // First along the edge towards its middle, where the panels thin out; failing that, straight in.
@@ -193,33 +202,70 @@ std::optional<WaypointMarker::Placement> WaypointMarker::Place() const {
 }
 
 std::optional<Vec2> WaypointMarker::ScreenPosition() const {
-    const std::optional<Placement> placed = Place();
-    if (!placed) return std::nullopt;
-    return placed->center;
+    if (!Shown()) return std::nullopt;
+    for (const Arranged& each : Arrange()) {
+        if (each.marker == this) return each.placed.center;
+    }
+    return std::nullopt;
 }
 
-void WaypointMarker::PaintAll(Overlay& overlay) {
-    std::vector<Rect> taken;
+std::optional<Rect> WaypointMarker::ScreenRect() const {
+    if (!Shown()) return std::nullopt;
+    for (const Arranged& each : Arrange()) {
+        if (each.marker == this) return Extent(each.placed.center, each.placed.way);
+    }
+    return std::nullopt;
+}
+
+std::vector<WaypointMarker::Arranged> WaypointMarker::Arrange() {
+    std::vector<Arranged> arranged;
+    std::vector<Rect> icons;
+    const std::vector<Rect> obstacles = Obstacles();
+    // They come first.
+    const std::size_t panels = Roster<KeepClear>::Members().size();
     for (const WaypointMarker* marker : Roster<WaypointMarker>::Members()) {
         const std::optional<Placement> placed = marker->Place();
         if (!placed) continue;
-        Vec2 center = placed->center;
         const float side = marker->size * Canvas::PixelsPerUnit();
         const Vec2 way = placed->way;
         // Two icons at one place step apart along the edge, towards its middle, captions and all, and stay
-        // on the screen: pushed straight apart, one went off it.
+        // on the screen: pushed straight apart, one went off it. The one that steps keeps off the panels and
+        // the labels that it kept off before, where it can.
         const Rect track = marker->Track();
-        const bool onSide = center.x <= track.position.x + 0.5f || center.x >= track.Max().x - 0.5f;
+        const bool onSide =
+            placed->center.x <= track.position.x + 0.5f || placed->center.x >= track.Max().x - 0.5f;
         Vec2 along = onSide ? Vec2(0, 1) : Vec2(1, 0);
-        if (glm::dot(along, track.Center() - center) < 0) along = -along;
-        for (int step = 0; step < 16; ++step) {
+        if (glm::dot(along, track.Center() - placed->center) < 0) along = -along;
+        // Clear of the other icons and of the first `kept` obstacles: of all of them, else of the panels.
+        const auto free = [&](Vec2 center, std::size_t kept) {
             const Rect drawn = marker->Extent(center, way);
-            if (std::ranges::none_of(taken, [&](const Rect& other) { return Overlaps(drawn, other); })) break;
-            center = glm::clamp(center + along * (side / 4), track.position, track.Max());
+            const auto covers = [&](const Rect& other) { return Overlaps(drawn, other); };
+            return std::ranges::none_of(icons, covers) &&
+                   std::none_of(obstacles.begin(), obstacles.begin() + kept, covers);
+        };
+        Vec2 center = placed->center;
+        if (!free(center, 0)) {
+            // Towards the middle first, then the other way.
+            bool found = false;
+            for (const std::size_t kept : {obstacles.size(), panels, std::size_t(0)}) {
+                for (const float sense : {1.0f, -1.0f}) {
+                    center = placed->center;
+                    for (int step = 0; step < 32 && !free(center, kept); ++step)
+                        center = glm::clamp(center + sense * along * (side / 4), track.position, track.Max());
+                    found = free(center, kept);
+                    if (found) break;
+                }
+                if (found) break;
+            }
         }
-        taken.push_back(marker->Extent(center, way));
-        marker->Paint(overlay, center, way);
+        icons.push_back(marker->Extent(center, way));
+        arranged.push_back({marker, {center, way}});
     }
+    return arranged;
+}
+
+void WaypointMarker::PaintAll(Overlay& overlay) {
+    for (const Arranged& each : Arrange()) each.marker->Paint(overlay, each.placed.center, each.placed.way);
 }
 
 void WaypointMarker::Paint(Overlay& overlay, Vec2 center, Vec2 way) const {

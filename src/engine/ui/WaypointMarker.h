@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -29,6 +30,8 @@ public:
 
     /// The pixel at the middle of the icon; none while it is not shown.
     std::optional<Vec2> ScreenPosition() const;
+    /// The pixels of the icon, its point and its caption, as drawn; none while it is not shown.
+    std::optional<Rect> ScreenRect() const;
     /// Draws them all; one that would cover another steps aside.
     static void PaintAll(Overlay& overlay);
 
@@ -37,6 +40,14 @@ private:
         Vec2 center;
         Vec2 way;  ///< On the screen, from the icon's middle towards what it marks.
     };
+    struct Arranged {
+        const WaypointMarker* marker;
+        Placement placed;
+    };
+    /// Where each shown icon is drawn, after those that would cover another have stepped aside.
+    static std::vector<Arranged> Arrange();
+    /// What an icon at the edge keeps off: panels, the labels over things, and what shows through.
+    static std::vector<Rect> Obstacles();
     std::optional<Placement> Place() const;
     /// Beside a point in plain view, over it where there is room; none if no side has room.
     std::optional<Placement> Beside(Vec2 point) const;
