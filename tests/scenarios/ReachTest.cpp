@@ -191,6 +191,8 @@ Vec3 Side(int eighth) {
 
 /// A stride of the figure, in metres; about 17 px at 540 x 960.
 constexpr float kStride = 0.5f;
+/// How far the figure's boots show around its foot point, in metres; about 9 px at 540 x 960.
+constexpr float kBoots = 0.22f;
 
 struct ReachTest : GameTest {
     ReachTest() {
@@ -278,9 +280,10 @@ struct ReachTest : GameTest {
     }
     /// Of a ring whose middle is `middle` and whose rim lies `rim` metres out along `way`: `done` does not
     /// come about within `seconds` while the figure stands a stride off the rim (where it can stand there),
-    /// and does once it is on the rim, walking in from beyond or placed there.
+    /// and does once it is on the rim, walking in from beyond, or placed `beyond` the rim.
     void ExpectDoneOnTheRim(Vec3 middle, Vec3 way, float rim, bool strideOff, bool walks,
-                            const std::function<bool()>& done, float seconds, const std::string& where) {
+                            const std::function<bool()>& done, float seconds, const std::string& where,
+                            float beyond = 0) {
         if (strideOff) {
             Stand(middle + way * (rim + kStride));
             EXPECT_FALSE(RunUntil(done, seconds)) << where << ": a stride off";
@@ -295,7 +298,7 @@ struct ReachTest : GameTest {
             EXPECT_GE(met, 0) << where;
             EXPECT_LT(met, rim + kStride) << where;
         } else {
-            Stand(middle + way * rim);
+            Stand(middle + way * (rim + beyond));
             EXPECT_TRUE(RunUntil(done, seconds)) << where;
         }
     }
@@ -483,7 +486,7 @@ TEST_F(ReachTest, TheFigureBoardsWithItsFeetOnTheGangwaysRingAndNotAStrideOff) {
     }
 }
 
-TEST_F(ReachTest, TheFigureTakesAToolWithItsFeetOnTheRingFromEverySideAndNotAStrideOff) {
+TEST_F(ReachTest, TheFigureTakesAToolWithItsBootsOnTheRingFromEverySideAndNotAStrideOff) {
     int run = 0;
     for (int island : {1, 2, 3}) {
         for (int side = 0; side < 8; ++side) {
@@ -514,7 +517,8 @@ TEST_F(ReachTest, TheFigureTakesAToolWithItsFeetOnTheRingFromEverySideAndNotAStr
                 Stand(middle + way * 4.0f);
                 trigger.SetEnabled(true);
                 RunFor(0.2f);
-                ExpectDoneOnTheRim(middle, way, rim, true, walks, taken, 1, where);
+                // Its boots are on the ring while its foot point is still beyond.
+                ExpectDoneOnTheRim(middle, way, rim, true, walks, taken, 1, where, kBoots);
                 if (tool) tool->DestroyNow();
             }
         }
