@@ -191,6 +191,8 @@ Vec3 Side(int eighth) {
 
 /// A stride of the figure, in metres; about 17 px at 540 x 960.
 constexpr float kStride = 0.5f;
+/// How far the figure's boots show around its foot point, in metres; about 9 px at 540 x 960.
+constexpr float kBoots = 0.22f;
 
 struct ReachTest : GameTest {
     ReachTest() {
@@ -278,9 +280,10 @@ struct ReachTest : GameTest {
     }
     /// Of a ring whose middle is `middle` and whose rim lies `rim` metres out along `way`: `done` does not
     /// come about within `seconds` while the figure stands a stride off the rim (where it can stand there),
-    /// and does once it is on the rim, walking in from beyond or placed there.
+    /// and does once it is on the rim, walking in from beyond, or placed `beyond` the rim.
     void ExpectDoneOnTheRim(Vec3 middle, Vec3 way, float rim, bool strideOff, bool walks,
-                            const std::function<bool()>& done, float seconds, const std::string& where) {
+                            const std::function<bool()>& done, float seconds, const std::string& where,
+                            float beyond = 0) {
         if (strideOff) {
             Stand(middle + way * (rim + kStride));
             EXPECT_FALSE(RunUntil(done, seconds)) << where << ": a stride off";
@@ -295,7 +298,7 @@ struct ReachTest : GameTest {
             EXPECT_GE(met, 0) << where;
             EXPECT_LT(met, rim + kStride) << where;
         } else {
-            Stand(middle + way * rim);
+            Stand(middle + way * (rim + beyond));
             EXPECT_TRUE(RunUntil(done, seconds)) << where;
         }
     }
@@ -483,7 +486,7 @@ TEST_F(ReachTest, TheFigureBoardsWithItsFeetOnTheGangwaysRingAndNotAStrideOff) {
     }
 }
 
-TEST_F(ReachTest, TheFigureTakesAToolWithItsFeetOnTheRingFromEverySideAndNotAStrideOff) {
+TEST_F(ReachTest, TheFigureTakesAToolWithItsBootsOnTheRingFromEverySideAndNotAStrideOff) {
     int run = 0;
     for (int island : {1, 2, 3}) {
         for (int side = 0; side < 8; ++side) {
@@ -514,7 +517,8 @@ TEST_F(ReachTest, TheFigureTakesAToolWithItsFeetOnTheRingFromEverySideAndNotAStr
                 Stand(middle + way * 4.0f);
                 trigger.SetEnabled(true);
                 RunFor(0.2f);
-                ExpectDoneOnTheRim(middle, way, rim, true, walks, taken, 1, where);
+                // Its boots are on the ring while its foot point is still beyond.
+                ExpectDoneOnTheRim(middle, way, rim, true, walks, taken, 1, where, kBoots);
                 if (tool) tool->DestroyNow();
             }
         }
@@ -537,22 +541,33 @@ TEST_F(ReachTest, TheFigureWorksWhatItsPictureStandsBesideOnEverySide) {
         Vec3 way;      ///< From the source's foot to the figure, which faces back.
         Vec3 aside;    ///< Of the line that the figure stands on.
         bool crowned;  ///< Only beside what has a crown.
+        bool corner;   ///< Only beside what is worked from its corners as from its sides.
     };
-    const Side sides[] = {{"left", {-1, 0, 0}, {0, 0, 0}, false},
-                          {"right", {1, 0, 0}, {0, 0, 0}, false},
-                          {"right, level with the crown", {1, 0, 0}, {0, 0, 1}, true},
-                          {"above", {0, 0, 1}, {0, 0, 0}, false},
-                          {"below", {0, 0, -1}, {0, 0, 0}, false}};
-    for (const auto& [source, crowned] : {std::pair("templates/sources/tree", true),
-                                          {"templates/sources/pine", true},
-                                          {"templates/sources/palm", true},
-                                          {"test/oldTree", true},
-                                          {"templates/sources/bush", false},
-                                          {"test/rock", false},
-                                          {"test/crystalRock", false}}) {
+    const float slant = std::sqrt(0.5f);
+    const Side sides[] = {{"left", {-1, 0, 0}, {0, 0, 0}, false, false},
+                          {"right", {1, 0, 0}, {0, 0, 0}, false, false},
+                          {"right, level with the crown", {1, 0, 0}, {0, 0, 1}, true, false},
+                          {"above", {0, 0, 1}, {0, 0, 0}, false, false},
+                          {"below", {0, 0, -1}, {0, 0, 0}, false, false},
+                          {"above right", {slant, 0, slant}, {0, 0, 0}, false, true},
+                          {"above left", {-slant, 0, slant}, {0, 0, 0}, false, true},
+                          {"below left", {-slant, 0, -slant}, {0, 0, 0}, false, true},
+                          {"below right", {slant, 0, -slant}, {0, 0, 0}, false, true}};
+    struct Source {
+        const char* name;
+        bool crowned;
+        bool cornered;  ///< A palm's crown leans out over its right, and is met closer from above left.
+    };
+    for (const auto& [source, crowned, cornered] : {Source{"templates/sources/tree", true, true},
+                                                    {"templates/sources/pine", true, true},
+                                                    {"templates/sources/palm", true, false},
+                                                    {"test/oldTree", true, true},
+                                                    {"templates/sources/bush", false, true},
+                                                    {"test/rock", false, true},
+                                                    {"test/crystalRock", false, true}}) {
         auto& made = Put(source, spot);
         for (const Side& side : sides) {
-            if (side.crowned && !crowned) continue;
+            if ((side.crowned && !crowned) || (side.corner && !cornered)) continue;
             const Vec3 line = spot + side.aside;
             const auto away = [&] {
                 // Until the last swing is over, and the figure stands as it does when it arrives.
@@ -657,19 +672,35 @@ bool Walkable(Vec3 from, Vec3 spot) {
     return !way.empty() && glm::distance(engine::Flat(way.back()), engine::Flat(spot)) < 0.1f;
 }
 
+/// Whether the figure meets `thing` at its corners as at its sides. Walls, doors and bridges stand in a line
+/// with their neighbours, or over the water, and are met at their corners by those instead.
+bool StandsAlone(const GameObject& thing) {
+    const bool turned = std::abs((thing.Rotation() * Vec3(1, 0, 0)).x) < 0.999f;
+    return !turned && !thing.Name().starts_with("WoodenDoor");
+}
+
 struct EachIslandReachTest : ReachTest, testing::WithParamInterface<int> {
-    /// From each side of `thing` that the figure can walk up to, whether it is `used` within 3 s of the
-    /// figure stopping where 24 px of ground show between their pictures, and not where 48 px show. `ready`
-    /// comes just before the figure arrives.
-    void ExpectUsedFromBeside(GameObject& thing, const std::string& what, const std::function<void()>& ready,
-                              const std::function<bool()>& used) {
+    /// From each side of `thing` that the figure can walk up to, and from each corner too if `corners`,
+    /// whether it is `used` within 3 s of the figure stopping where 24 px of ground show between their
+    /// pictures, and not where 48 px show. `ready` comes just before the figure arrives.
+    void ExpectUsedFromBeside(GameObject& thing, const std::string& what, bool corners,
+                              const std::function<void()>& ready, const std::function<bool()>& used) {
         struct Side {
             const char* name;
             Vec3 way;  ///< From the thing's middle to the figure, which faces back.
+            bool corner;
         };
         const Vec3 middle = thing.Position();
-        for (const Side& side :
-             {Side{"left", {-1, 0, 0}}, {"right", {1, 0, 0}}, {"above", {0, 0, 1}}, {"below", {0, 0, -1}}}) {
+        const float slant = std::sqrt(0.5f);
+        for (const Side& side : {Side{"left", {-1, 0, 0}, false},
+                                 {"right", {1, 0, 0}, false},
+                                 {"above", {0, 0, 1}, false},
+                                 {"below", {0, 0, -1}, false},
+                                 {"above right", {slant, 0, slant}, true},
+                                 {"above left", {-slant, 0, slant}, true},
+                                 {"below left", {-slant, 0, -slant}, true},
+                                 {"below right", {slant, 0, -slant}, true}}) {
+            if (side.corner && !corners) continue;
             const float beside = WhereGapIs(thing, middle, side.way, kBeside);
             const float apart = WhereGapIs(thing, middle, side.way, kApart);
             if (!Walkable(landing, middle + side.way * beside) ||
@@ -708,7 +739,7 @@ TEST_P(EachIslandReachTest, TheFigureBuildsAndOpensWhatItsPictureStandsBesideOnE
             };
             int before = 0;
             ExpectUsedFromBeside(
-                thing, thing.Name() + "'s site",
+                thing, thing.Name() + "'s site", StandsAlone(thing),
                 [&] {
                     for (const auto& each : site->Requirements()) Hold(each->Key().ToString(), 1000);
                     before = left();
@@ -731,7 +762,7 @@ TEST_P(EachIslandReachTest, TheFigureBuildsAndOpensWhatItsPictureStandsBesideOnE
                 if (event.starts_with("OnOpen")) ++opened;
             });
             ExpectUsedFromBeside(
-                thing, thing.Name(),
+                thing, thing.Name(), StandsAlone(thing),
                 [&] {
                     opened = 0;
                     if (merchant) Hold(merchant->DemandedResource()->Key().ToString(), 0);

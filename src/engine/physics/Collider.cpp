@@ -71,6 +71,7 @@ void Collider::OnDisable() {
 void BoxCollider::Describe(Schema<BoxCollider>& schema) {
     schema.Base<Collider>();
     schema.Field("size", &BoxCollider::size);
+    schema.Field("chamfer", &BoxCollider::chamfer);
 }
 
 void BoxCollider::AppendFootprint(std::vector<Vec3>& triangles) const {
@@ -78,7 +79,8 @@ void BoxCollider::AppendFootprint(std::vector<Vec3>& triangles) const {
 }
 
 Volume BoxCollider::MakeVolume(Vec3 scale) const {
-    return Volume::Box(glm::abs(size * scale) * 0.5f);
+    const Vec3 half = glm::abs(size * scale) * 0.5f;
+    return chamfer == Vec4(0) ? Volume::Box(half) : Volume::ChamferedBox(half, chamfer);
 }
 
 void SphereCollider::Describe(Schema<SphereCollider>& schema) {

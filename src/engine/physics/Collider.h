@@ -61,6 +61,9 @@ public:
     void AppendFootprint(std::vector<Vec3>& triangles) const override;
 
     Vec3 size{1};
+    /// Of each half side, what is cut off at the upright edges, of the +x+z corner and then anticlockwise
+    /// seen from above: 0 keeps the corner, 1 cuts from the middle of one side to the middle of the other.
+    Vec4 chamfer{0};
 
 private:
     Volume MakeVolume(Vec3 scale) const override;

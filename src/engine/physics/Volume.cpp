@@ -50,6 +50,22 @@ Volume Volume::Box(Vec3 halfExtents) {
     return volume;
 }
 
+Volume Volume::ChamferedBox(Vec3 halfExtents, Vec4 cut) {
+    // The hull's margin lies outside its points, and the box's faces stay where they were.
+    const Vec3 half = glm::max(halfExtents - kHullMargin, kSmallest);
+    const Vec2 signs[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    std::vector<Vec3> points;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 out = signs[corner] * Vec2(half.x, half.z);
+        const float kept = 1 - std::clamp(cut[corner], 0.0f, 1.0f);
+        for (const float y : {-half.y, half.y}) {
+            points.emplace_back(out.x, y, out.y * kept);
+            points.emplace_back(out.x * kept, y, out.y);
+        }
+    }
+    return Hull(std::move(points));
+}
+
 Volume Volume::Sphere(float radius) {
     Volume volume;
     volume.shape = std::make_unique<btSphereShape>(std::max(radius, kSmallest));

@@ -11,6 +11,9 @@ namespace engine {
 class Volume {
 public:
     static Volume Box(Vec3 halfExtents);
+    /// A box whose upright edges are cut, of the +x+z corner and then anticlockwise seen from above: each cut
+    /// runs from `1 - cut` of the way along one side to as far along the other.
+    static Volume ChamferedBox(Vec3 halfExtents, Vec4 cut);
     static Volume Sphere(float radius);
     /// Upright, and `height` from tip to tip.
     static Volume Capsule(float radius, float height);
