@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "agents/waves/EnemyWave.h"
@@ -7,6 +9,7 @@
 #include "buildings/costs/CostBlackboards.h"
 #include "buildings/sites/Building.h"
 #include "buildings/usable/Merchant.h"
+#include "buildings/usable/ServantSpawner.h"
 #include "buildings/usable/Ship.h"
 #include "buildings/usable/UpgradeBuilding.h"
 #include "engine/data/Assets.h"
@@ -112,6 +115,61 @@ TEST_P(EachIslandTest, NoTwoSitesShareASaveKey) {
         const std::string key = site->Object().RequireComponent<gathering::PersistentWithId>().Key();
         EXPECT_TRUE(keys.insert(key).second) << site->Path() << " also saves as " << key;
     }
+}
+
+/// Metres of the longest walk to the nearest bush from the ground that one can walk to from `from`.
+float LongestWalkToABush(engine::Vec3 from) {
+    const engine::NavigationSurface& surface = *engine::NavigationSurface::Find();
+    const auto bushes = CollectableInteractableResource::GetByResource(gathering::ResourceKey("Food"));
+    float longest = 0;
+    constexpr float kSpacing = 3;  ///< Metres between the spots tried, over more than any island.
+    for (float x = -90; x <= 90; x += kSpacing) {
+        for (float z = -90; z <= 90; z += kSpacing) {
+            const engine::Vec3 spot(x, 0, z);
+            const auto ground = surface.NearestPoint(spot);
+            if (!ground || glm::distance(engine::Flat(*ground), spot) > 0.1f) continue;
+            const std::vector<engine::Vec3> there = surface.FindPath(from, *ground);
+            if (there.empty() || glm::distance(engine::Flat(there.back()), engine::Flat(*ground)) > 0.1f)
+                continue;
+            autoplay::Figure().SetPosition(*ground);
+            float nearest = std::numeric_limits<float>::infinity();
+            for (const auto* bush : bushes) {
+                if (const auto way = WayTo(bush->Object()))
+                    nearest = std::min(nearest, autoplay::Length(*way));
+            }
+            longest = std::max(longest, nearest);
+        }
+    }
+    autoplay::Figure().SetPosition(from);
+    return longest;
+}
+
+TEST_P(EachIslandTest, FoodRunsLowInTimeToWalkToABushFromAnywhere) {
+    Land(GetParam());
+    const engine::Vec3 landed = autoplay::Figure().Position();
+    float longest = 0;
+    for (auto stage = autoplay::OpenSites(); !stage.empty(); stage = autoplay::OpenSites()) {
+        longest = std::max(longest, LongestWalkToABush(landed));
+        for (auto* site : stage) site->Complete();
+        RunFor(1);
+    }
+    longest = std::max(longest, LongestWalkToABush(landed));
+    ASSERT_TRUE(std::isfinite(longest)) << "somewhere no bush can be walked to";
+    // Every servant that the shops hold at first eats along with the player. The player reads the line, finds
+    // the way on screen and walks it at half the figure's speed.
+    int eaters = 1;
+    for (const auto* shop : Scenes::FindAll<buildings::ServantSpawner>()) eaters += shop->UpKeep();
+    const auto& configs = framework::GameConfigs::Instance();
+    const float perEater = static_cast<float>(configs.GetVariableValue<int>("Consumption_Regular_Servant"));
+    ASSERT_EQ(configs.GetVariableValue<int>("Consumption_Regular_Player"), perEater);
+    constexpr float kNotice = 15;  ///< Seconds.
+    const float seconds = kNotice + longest / (configs.GetVariableValue<float>("Player_MovementSpeed") / 2);
+    const int needed = static_cast<int>(std::ceil(seconds * perEater * static_cast<float>(eaters)));
+    ObjectiveWith("Food", 1000);
+    EXPECT_THAT(ObjectiveWith("Food", needed), testing::StartsWith("Food is running low"))
+        << longest << " m to walk, " << eaters << " eating";
+    // Once filled well up, the larder sends nobody for berries.
+    EXPECT_THAT(ObjectiveWith("Food", 400), testing::Not(testing::HasSubstr("berries")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, EachIslandTest, testing::Values(1, 2, 3));

@@ -663,6 +663,38 @@ TEST_F(ReachTest, OfASiteAndABuildingInReachTheFigureUsesTheOneItFacesAndKeepsTo
     }
 }
 
+TEST_F(ReachTest, AFigureThatTurnsWhileAPanelIsOpenUsesWhatItThenFaces) {
+    MakeSitesDear();
+    BeginOnIsland(3);
+    Launch();
+    Build("CampFire1");
+    Build("WoodMarket");
+    GiveTool("Construction");
+    const GameObject& fire = Find("CampFire1");
+    const auto& vars = framework::TempVars::Instance();
+    // Between the built fire and the tent's site, facing the fire.
+    const Vec3 between(-2, 0, 0.8f);
+    // A nudge of the thumb towards the tent's site turns the figure and takes it a few centimetres. After
+    // the shorter one it stands again before its next choice, while the fire's panel is still open.
+    for (int frames : {3, 4}) {
+        SCOPED_TRACE(frames);
+        WalkUp(between, {1, 0, 0}, [] {});
+        ASSERT_TRUE(
+            RunUntil([&] { return vars.GetVariableValue<GameObject*>("ActiveBuilding") == &fire; }, 2));
+        Hold("Wood", 1000);
+        Hold("Stone", 1000);
+        const Vec2 thumb(270, 600);
+        engine::Touch::Press(0, thumb);
+        Step();
+        engine::Touch::Move(0, thumb + Vec2(-1, 1) * 30.0f);
+        Step(frames);
+        engine::Touch::Release(0);
+        RunFor(3);
+        ASSERT_LT(glm::length(engine::Flat(autoplay::Figure().Position() - between)), 0.5f);
+        EXPECT_TRUE(autoplay::Stock("Wood") < 1000 || autoplay::Stock("Stone") < 1000) << "the tent is built";
+    }
+}
+
 /// Where the figure can stand: on ground that it can walk to from `from`.
 bool Walkable(Vec3 from, Vec3 spot) {
     const engine::NavigationSurface& surface = *engine::NavigationSurface::Find();

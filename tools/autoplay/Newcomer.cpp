@@ -888,11 +888,19 @@ bool Newcomer::StandForAnswer(float seconds, std::string_view watched) {
         Frame();
         const Counts now = Counts::Of(sight);
         if (before.Answered(now, watched)) return true;
-        // Pieces flying off beside the figure are an answer before they reach the counters.
+        // Pieces flying off beside the figure are an answer before they reach the counters; those beside a
+        // servant at work nearby are the servant's.
         constexpr float kBeside = 3;  ///< Metres.
+        const auto servantsOwn = [&](const Picture& piece) {
+            const float fromFeet = glm::distance(piece.foot, FeetOf(sight));
+            return std::ranges::any_of(sight.things, [&](const Picture& servant) {
+                return servant.kind == Kind::Servant && glm::distance(piece.foot, servant.foot) < fromFeet;
+            });
+        };
         if (std::ranges::any_of(sight.things, [&](const Picture& thing) {
                 return thing.kind == Kind::Item &&
-                       glm::distance(thing.foot, FeetOf(sight)) < kBeside * sight.metre;
+                       glm::distance(thing.foot, FeetOf(sight)) < kBeside * sight.metre &&
+                       !servantsOwn(thing);
             }))
             return true;
         before.Follow(now);

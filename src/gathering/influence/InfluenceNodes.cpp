@@ -73,14 +73,19 @@ struct GetProperInfluencer final : engine::Node {
 
     void In() {
         // A source is being worked while it loses what it held when it was chosen; one that grew back since
-        // has had its turn. A figure that walks has left what it worked, even if that is still in reach.
+        // has had its turn. A figure that walks has left what it worked, even if that is still in reach, and
+        // so has one that took a step while it was busy, between two choices, and stands again.
         const auto* character = Agent().GetComponent<Character>();
         const bool standing = !character || !character->Running();
-        Handle<IInteractable> worked = chosenStanding && standing ? interactable : Handle<IInteractable>();
+        constexpr float kStep = 0.05f;  ///< Metres.
+        const engine::Vec3 at = Agent().Position();
+        const bool stayed = chosenStanding && glm::length(engine::Flat(at - chosenAt)) < kStep;
+        Handle<IInteractable> worked = stayed && standing ? interactable : Handle<IInteractable>();
         if (const auto* source = dynamic_cast<const CollectableInteractableResource*>(worked.Get());
             source && source->CurrentAmount() >= workedLeft)
             worked = {};
         chosenStanding = standing;
+        chosenAt = at;
         influencer = NullInfluencer::Instance();
         interactable = NullInteractable::Instance();
         if (!Search(worked.Get())) notFound();
@@ -209,6 +214,7 @@ struct GetProperInfluencer final : engine::Node {
     Input<std::vector<Handle<engine::Sensor>>> sensors;
     int workedLeft = 0;           ///< What the chosen source held when it was chosen.
     bool chosenStanding = false;  ///< Whether the figure stood when it last chose.
+    engine::Vec3 chosenAt{0};     ///< Where it stood then.
     Input<std::vector<Handle<IInfluencer>>> sortedInfluencers;
     Input<std::vector<Handle<IInfluencer>>> together;
     Input<engine::Asset<engine::Signal>> influencerException;
