@@ -92,23 +92,25 @@ public:
     }
 
     void Add(untyped::SinkPtr sink) { Add(Entry{.sink = std::move(sink)}); }
-    void Add(Beat& beat) { Add(Entry{.beat = &beat, .serial = beat.serial}); }
+    void Add(Beat& beat, Tracked& member, void (*work)(Tracked&)) {
+        Add(Entry{.beat = &beat, .member = &member, .work = work});
+        beat.place = entries.size() - 1;
+    }
 
-    /// So that nothing reads a beat that is gone.
+    /// The beat's place is left: it has ended, joined again or is gone.
     void Forget(const Beat& beat) {
-        for (Entry& entry : entries) {
-            if (entry.beat == &beat) entry.beat = nullptr;
-        }
+        if (beat.place < entries.size() && entries[beat.place].beat == &beat)
+            entries[beat.place].beat = nullptr;
     }
 
 private:
-    /// A subscriber or a beat; neither once the beat has left.
+    /// A subscriber or a beat, with what the beat does: a pass reads no beat. Neither once the beat has left.
     struct Entry {
         untyped::SinkPtr sink;
         Beat* beat = nullptr;
-        std::uint32_t serial = 0;
+        Tracked* member = nullptr;
+        void (*work)(Tracked&) = nullptr;
 
-        /// Without reading any beat: those found gone in a pass are dropped there.
         bool Dropped() const { return sink ? !sink->Alive() : !beat; }
     };
 
@@ -130,13 +132,10 @@ private:
                 } else {
                     metDead = true;
                 }
-            } else if (Beat* const beat = entry.beat; !beat) {
-                metDead = true;
-            } else if (beat->serial != entry.serial || !beat->node.Alive()) {
-                entry.beat = nullptr;
-                metDead = true;
+            } else if (const Beat* const beat = entry.beat) {
+                Guard(beat->node.owner, [work = entry.work, &member = *entry.member] { work(member); });
             } else {
-                Guard(beat->node.owner, [work = beat->work, &member = *beat->member] { work(member); });
+                metDead = true;
             }
         }
         if (--running == 0 && metDead) Prune();
@@ -144,6 +143,9 @@ private:
 
     void Prune() {
         std::erase_if(entries, [](const Entry& entry) { return entry.Dropped(); });
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].beat) entries[i].beat->place = i;
+        }
         pruneAt = entries.size() * 2 + 4;
     }
 
@@ -166,21 +168,27 @@ const std::shared_ptr<PhaseRound>& RoundOf(Phase phase) {
 
 }  // namespace
 
+Beat::Beat() {
+    node.beat = this;
+    node.whenEnded = [](Lifespan::Node& ended) { static_cast<Span&>(ended).beat->Leave(); };
+}
+
 Beat::~Beat() {
+    Leave();
+}
+
+void Beat::Leave() {
     if (const auto held = round.lock()) held->Forget(*this);
+    round.reset();
 }
 
 void Beat::JoinPhase(Phase phase, const Lifespan& span, Tracked& joining, void (*doing)(Tracked&)) {
+    Leave();
     span.Adopt(node);
-    ++serial;
     if (!node.Alive()) return;
     const std::shared_ptr<PhaseRound>& into = RoundOf(phase);
-    // A place in another phase is left at once; one in this phase is found out of date in the next pass.
-    if (const auto held = round.lock(); held && held != into) held->Forget(*this);
-    member = &joining;
-    work = doing;
     round = into;
-    into->Add(*this);
+    into->Add(*this, joining, doing);
 }
 
 Stream<> Timer(float seconds) {

@@ -221,6 +221,10 @@ TEST_F(StreamTest, BeatsKeepTheirPlaceAmongAPhasesSubscribersAndReadNobodyGone) 
     join(*doomed, span);
     Step(2);
     EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 4, 0, 2, 4, 1));
+    seen.clear();
+    join(walkers[0], span);  // From a place that moved when the gone were dropped.
+    Step(1);
+    EXPECT_THAT(seen, ElementsAre(0, 2, 4, 1));
 }
 
 TEST_F(StreamTest, AnExceptionReachesTheEmitterButEndsOnlyOneCallbackOfAFrame) {
