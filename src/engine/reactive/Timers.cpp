@@ -91,32 +91,41 @@ public:
         Runtime::Current().Attach(phase, [this] { Run(); });
     }
 
-    void Add(untyped::SinkPtr sink) { Add(Entry{.sink = std::move(sink)}); }
+    void Add(untyped::SinkPtr sink) {
+        Entry entry{.sink = sink.get()};
+        Add(entry, Holder{.sink = std::move(sink)});
+    }
     void Add(Beat& beat, Tracked& member, void (*work)(Tracked&)) {
-        Add(Entry{.beat = &beat, .member = &member, .work = work});
+        Add(Entry{.member = &member, .work = work}, Holder{.beat = &beat, .owner = beat.node.owner});
         beat.place = entries.size() - 1;
     }
 
     /// The beat's place is left: it has ended, joined again or is gone.
     void Forget(const Beat& beat) {
-        if (beat.place < entries.size() && entries[beat.place].beat == &beat)
-            entries[beat.place].beat = nullptr;
+        if (beat.place >= entries.size() || holders[beat.place].beat != &beat) return;
+        entries[beat.place].member = nullptr;
+        holders[beat.place].beat = nullptr;
     }
 
 private:
-    /// A subscriber or a beat, with what the beat does: a pass reads no beat. Neither once the beat has left.
+    /// What a pass reads of a subscriber or a beat, and no more, so that the list takes few lines of memory:
+    /// a beat's member and what it does there. Neither once the beat has left.
     struct Entry {
-        untyped::SinkPtr sink;
-        Beat* beat = nullptr;
+        untyped::Sink* sink = nullptr;
         Tracked* member = nullptr;
         void (*work)(Tracked&) = nullptr;
-
-        bool Dropped() const { return sink ? !sink->Alive() : !beat; }
+    };
+    /// Beside each entry, what keeps it and what a fault is laid at.
+    struct Holder {
+        untyped::SinkPtr sink;
+        Beat* beat = nullptr;
+        Handle<const Tracked> owner;
     };
 
-    void Add(Entry entry) {
+    void Add(Entry entry, Holder holder) {
         if (running == 0 && entries.size() >= pruneAt) Prune();
-        entries.push_back(std::move(entry));
+        entries.push_back(entry);
+        holders.push_back(std::move(holder));
     }
 
     void Run() {
@@ -125,15 +134,19 @@ private:
         const Unit unit;
         // By index, and with what is needed taken out first: a handler that subscribes moves the entries.
         for (std::size_t i = 0, end = entries.size(); i < end; ++i) {
-            Entry& entry = entries[i];
-            if (untyped::Sink* const sink = entry.sink.get()) {
-                if (sink->Alive()) {
-                    Guard(sink->owner, [&] { sink->Next(&unit); });
+            const Entry entry = entries[i];
+            if (entry.sink) {
+                if (entry.sink->Alive()) {
+                    Guard(entry.sink->owner, [&] { entry.sink->Next(&unit); });
                 } else {
                     metDead = true;
                 }
-            } else if (const Beat* const beat = entry.beat) {
-                Guard(beat->node.owner, [work = entry.work, &member = *entry.member] { work(member); });
+            } else if (entry.member) {
+                try {
+                    entry.work(*entry.member);
+                } catch (const std::exception& error) {
+                    Faults::Report(holders[i].owner.Get(), error.what());
+                }
             } else {
                 metDead = true;
             }
@@ -142,14 +155,22 @@ private:
     }
 
     void Prune() {
-        std::erase_if(entries, [](const Entry& entry) { return entry.Dropped(); });
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].beat) entries[i].beat->place = i;
+            const Entry& entry = entries[i];
+            if (entry.sink ? !entry.sink->Alive() : !entry.member) continue;
+            entries[kept] = entry;
+            holders[kept] = std::move(holders[i]);
+            if (holders[kept].beat) holders[kept].beat->place = kept;
+            ++kept;
         }
-        pruneAt = entries.size() * 2 + 4;
+        entries.resize(kept);
+        holders.resize(kept);
+        pruneAt = kept * 2 + 4;
     }
 
     std::vector<Entry> entries;
+    std::vector<Holder> holders;  ///< One for each entry.
     std::size_t pruneAt = 4;
     int running = 0;  ///< Passes under way.
 };
