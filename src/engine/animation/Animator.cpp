@@ -49,7 +49,11 @@ void Animator::Describe(Schema<Animator>& schema) {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    values.at(controller->IndexOf(name, Kind::Bool)) = value ? 1 : 0;
+    SetBoolAt(BoolIndex(name), value);
+}
+
+std::size_t Animator::BoolIndex(std::string_view name) const {
+    return controller->IndexOf(name, Kind::Bool);
 }
 
 bool Animator::GetBool(std::string_view name) const {

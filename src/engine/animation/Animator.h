@@ -24,6 +24,9 @@ public:
     static void Describe(Schema<Animator>& schema);
 
     void SetBool(std::string_view name, bool value);
+    /// The place of a bool among the controller's parameters, for one that is set in every frame.
+    std::size_t BoolIndex(std::string_view name) const;
+    void SetBoolAt(std::size_t index, bool value) { values.at(index) = value ? 1 : 0; }
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     /// Asks for the action's events to come once, after this call. If the action is waiting, or playing and

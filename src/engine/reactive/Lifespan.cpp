@@ -27,6 +27,7 @@ void Lifespan::Node::End() {
     if (ended) return;
     ended = true;
     Unlink();
+    if (whenEnded) whenEnded(*this);
     // Each child unlinks itself as it ends.
     while (firstChild) firstChild->End();
 }

@@ -21,6 +21,8 @@ public:
 
         std::shared_ptr<const Node> parent;
         Handle<const Tracked> owner;
+        /// Told once when it ends, for a list that would otherwise ask every entry whether it is still alive.
+        void (*whenEnded)(Node&) = nullptr;
 
         bool Alive() const { return !ended; }
         /// Ends this one and every stretch nested in it.

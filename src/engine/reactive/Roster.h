@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -13,34 +14,63 @@ template <class T>
 class Roster {
 public:
     /// `member` is listed until `span` is over: its `Lifetime()`, or `WhileEnabled()`.
-    static void Join(T& member, const Lifespan& span) { Pruned().push_back({&member, span}); }
+    static void Join(T& member, const Lifespan& span) {
+        List& list = Slot<List>();
+        auto place = std::make_unique<Place>();
+        place->ended = &list.ended;
+        place->whenEnded = [](Lifespan::Node& node) { *static_cast<Place&>(node).ended = true; };
+        span.Adopt(*place);
+        if (!place->Alive()) return;
+        list.Prune();
+        list.members.push_back(&member);
+        list.places.push_back(std::move(place));
+    }
 
     /// A copy, so that members may come and go while it is walked.
-    static std::vector<T*> Members() {
-        const auto& entries = Pruned();
-        std::vector<T*> members(entries.size());
-        std::ranges::transform(entries, members.begin(), &Entry::member);
-        return members;
-    }
+    static std::vector<T*> Members() { return Live(); }
 
     /// Walks the list itself, so `visit` must not use the roster.
     template <class F>
     static void ForEach(F visit) {
-        for (const Entry& entry : Pruned()) visit(*entry.member);
+        for (T* member : Live()) visit(*member);
     }
 
-    static int Count() { return static_cast<int>(Pruned().size()); }
+    /// The first that joined of those still listed, or null.
+    static T* First() {
+        const std::vector<T*>& members = Live();
+        return members.empty() ? nullptr : members.front();
+    }
+
+    static int Count() { return static_cast<int>(Live().size()); }
 
 private:
-    struct Entry {
-        T* member;
-        Lifespan span;
+    /// A member's span: it tells the list when it ends, so that the list is pruned only after one has.
+    struct Place : Lifespan::Node {
+        bool* ended = nullptr;
     };
 
-    static std::vector<Entry>& Pruned() {
-        auto& entries = Slot<std::vector<Entry>>();
-        std::erase_if(entries, [](const Entry& entry) { return !entry.span.Alive(); });
-        return entries;
+    struct List {
+        std::vector<T*> members;
+        std::vector<std::unique_ptr<Place>> places;  ///< One for each member.
+        bool ended = false;                          ///< Some place has ended since the last pruning.
+
+        void Prune() {
+            if (!std::exchange(ended, false)) return;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                if (!places[i]->Alive()) continue;
+                members[kept] = members[i];
+                places[kept++] = std::move(places[i]);
+            }
+            members.resize(kept);
+            places.resize(kept);
+        }
+    };
+
+    static const std::vector<T*>& Live() {
+        List& list = Slot<List>();
+        list.Prune();
+        return list.members;
     }
 };
 

@@ -91,30 +91,41 @@ public:
         Runtime::Current().Attach(phase, [this] { Run(); });
     }
 
-    void Add(untyped::SinkPtr sink) { Add(Entry{.sink = std::move(sink)}); }
-    void Add(Beat& beat) { Add(Entry{.beat = &beat, .serial = beat.serial}); }
+    void Add(untyped::SinkPtr sink) {
+        Entry entry{.sink = sink.get()};
+        Add(entry, Holder{.sink = std::move(sink)});
+    }
+    void Add(Beat& beat, Tracked& member, void (*work)(Tracked&)) {
+        Add(Entry{.member = &member, .work = work}, Holder{.beat = &beat, .owner = beat.node.owner});
+        beat.place = entries.size() - 1;
+    }
 
-    /// So that nothing reads a beat that is gone.
+    /// The beat's place is left: it has ended, joined again or is gone.
     void Forget(const Beat& beat) {
-        for (Entry& entry : entries) {
-            if (entry.beat == &beat) entry.beat = nullptr;
-        }
+        if (beat.place >= entries.size() || holders[beat.place].beat != &beat) return;
+        entries[beat.place].member = nullptr;
+        holders[beat.place].beat = nullptr;
     }
 
 private:
-    /// A subscriber or a beat; neither once the beat has left.
+    /// What a pass reads of a subscriber or a beat, and no more, so that the list takes few lines of memory:
+    /// a beat's member and what it does there. Neither once the beat has left.
     struct Entry {
+        untyped::Sink* sink = nullptr;
+        Tracked* member = nullptr;
+        void (*work)(Tracked&) = nullptr;
+    };
+    /// Beside each entry, what keeps it and what a fault is laid at.
+    struct Holder {
         untyped::SinkPtr sink;
         Beat* beat = nullptr;
-        std::uint32_t serial = 0;
-
-        /// Without reading any beat: those found gone in a pass are dropped there.
-        bool Dropped() const { return sink ? !sink->Alive() : !beat; }
+        Handle<const Tracked> owner;
     };
 
-    void Add(Entry entry) {
+    void Add(Entry entry, Holder holder) {
         if (running == 0 && entries.size() >= pruneAt) Prune();
-        entries.push_back(std::move(entry));
+        entries.push_back(entry);
+        holders.push_back(std::move(holder));
     }
 
     void Run() {
@@ -123,31 +134,43 @@ private:
         const Unit unit;
         // By index, and with what is needed taken out first: a handler that subscribes moves the entries.
         for (std::size_t i = 0, end = entries.size(); i < end; ++i) {
-            Entry& entry = entries[i];
-            if (untyped::Sink* const sink = entry.sink.get()) {
-                if (sink->Alive()) {
-                    Guard(sink->owner, [&] { sink->Next(&unit); });
+            const Entry entry = entries[i];
+            if (entry.sink) {
+                if (entry.sink->Alive()) {
+                    Guard(entry.sink->owner, [&] { entry.sink->Next(&unit); });
                 } else {
                     metDead = true;
                 }
-            } else if (Beat* const beat = entry.beat; !beat) {
-                metDead = true;
-            } else if (beat->serial != entry.serial || !beat->node.Alive()) {
-                entry.beat = nullptr;
-                metDead = true;
+            } else if (entry.member) {
+                try {
+                    entry.work(*entry.member);
+                } catch (const std::exception& error) {
+                    Faults::Report(holders[i].owner.Get(), error.what());
+                }
             } else {
-                Guard(beat->node.owner, [work = beat->work, &member = *beat->member] { work(member); });
+                metDead = true;
             }
         }
         if (--running == 0 && metDead) Prune();
     }
 
     void Prune() {
-        std::erase_if(entries, [](const Entry& entry) { return entry.Dropped(); });
-        pruneAt = entries.size() * 2 + 4;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Entry& entry = entries[i];
+            if (entry.sink ? !entry.sink->Alive() : !entry.member) continue;
+            entries[kept] = entry;
+            holders[kept] = std::move(holders[i]);
+            if (holders[kept].beat) holders[kept].beat->place = kept;
+            ++kept;
+        }
+        entries.resize(kept);
+        holders.resize(kept);
+        pruneAt = kept * 2 + 4;
     }
 
     std::vector<Entry> entries;
+    std::vector<Holder> holders;  ///< One for each entry.
     std::size_t pruneAt = 4;
     int running = 0;  ///< Passes under way.
 };
@@ -166,21 +189,27 @@ const std::shared_ptr<PhaseRound>& RoundOf(Phase phase) {
 
 }  // namespace
 
+Beat::Beat() {
+    node.beat = this;
+    node.whenEnded = [](Lifespan::Node& ended) { static_cast<Span&>(ended).beat->Leave(); };
+}
+
 Beat::~Beat() {
+    Leave();
+}
+
+void Beat::Leave() {
     if (const auto held = round.lock()) held->Forget(*this);
+    round.reset();
 }
 
 void Beat::JoinPhase(Phase phase, const Lifespan& span, Tracked& joining, void (*doing)(Tracked&)) {
+    Leave();
     span.Adopt(node);
-    ++serial;
     if (!node.Alive()) return;
     const std::shared_ptr<PhaseRound>& into = RoundOf(phase);
-    // A place in another phase is left at once; one in this phase is found out of date in the next pass.
-    if (const auto held = round.lock(); held && held != into) held->Forget(*this);
-    member = &joining;
-    work = doing;
     round = into;
-    into->Add(*this);
+    into->Add(*this, joining, doing);
 }
 
 Stream<> Timer(float seconds) {

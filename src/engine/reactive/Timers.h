@@ -1,7 +1,7 @@
 #pragma once
 
 #include <concepts>
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Handle.h"
@@ -44,7 +44,7 @@ inline Stream<> EveryLateFrame() {
 ///     beat.Join<&Animator::Tick>(Phase::Animation, WhileEnabled(), *this);
 class Beat {
 public:
-    Beat() = default;
+    Beat();
     Beat(const Beat&) = delete;
     Beat& operator=(const Beat&) = delete;
     ~Beat();
@@ -60,14 +60,17 @@ public:
 private:
     friend class PhaseRound;
 
-    void JoinPhase(Phase phase, const Lifespan& span, Tracked& member, void (*work)(Tracked&));
+    /// Its span, which gives up the beat's place as it ends.
+    struct Span : Lifespan::Node {
+        Beat* beat = nullptr;
+    };
 
-    // What a pass reads lies together.
-    Tracked* member = nullptr;
-    void (*work)(Tracked&) = nullptr;
-    std::uint32_t serial = 0;  ///< Tells its latest place from those it held before.
-    Lifespan::Node node;
-    std::weak_ptr<PhaseRound> round;  ///< Where it has held a place.
+    void JoinPhase(Phase phase, const Lifespan& span, Tracked& member, void (*work)(Tracked&));
+    void Leave();
+
+    Span node;
+    std::weak_ptr<PhaseRound> round;  ///< Where it holds a place.
+    std::size_t place = 0;            ///< Its index in the round's list.
 };
 
 /// How many timers wait; for finding leaks.

@@ -70,8 +70,7 @@ void Camera::Describe(Schema<Camera>& schema) {
 }
 
 Camera* Camera::Main() {
-    const std::vector<Camera*> cameras = Roster<Camera>::Members();
-    return cameras.empty() ? nullptr : cameras.front();
+    return Roster<Camera>::First();
 }
 
 Viewpoint Camera::View() const {

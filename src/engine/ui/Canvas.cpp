@@ -26,6 +26,10 @@ constexpr float kFadeDepth = 8;
 /// cut, and its outline and shadow would be.
 constexpr float kEdgeGap = 8;
 
+struct CanvasCount {
+    std::uint64_t added = 0;
+};
+
 /// What world canvases keep clear of, in pixels.
 std::vector<Rect> Avoided() {
     std::vector<Rect> rects;
@@ -131,6 +135,15 @@ std::vector<Canvas*> Canvas::Visible() {
     std::vector<Canvas*> canvases(layers.size());
     std::ranges::transform(layers, canvases.begin(), &Layer::canvas);
     return canvases;
+}
+
+std::uint64_t Canvas::Added() {
+    return Slot<CanvasCount>().added;
+}
+
+void Canvas::Prepare() {
+    ++Slot<CanvasCount>().added;
+    Widget::Prepare();
 }
 
 void Canvas::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/ui/Widget.h"
@@ -26,6 +27,8 @@ public:
     static Hit HitTest(Vec2 pixel);
     /// Draws every canvas and waypoint marker.
     static void PaintAll(Overlay& overlay);
+    /// How many canvases have been added so far, for the rectangles that remember theirs.
+    static std::uint64_t Added();
 
     bool InWorld() const { return world; }
     /// The pixels that it covers, with whatever hangs out of its rectangle, such as an icon beside a bar.
@@ -42,6 +45,7 @@ private:
     static std::vector<Canvas*> Visible();
     static void Test(const RectTransform& rect, const RectTransform::Frame& outer, Probe& probe);
 
+    void Prepare() override;
     void OnEnable() override;
     /// The pixel that the root rectangle is placed from, and its depth; none when it is behind the camera or
     /// would be cut.

@@ -137,7 +137,15 @@ void RectTransform::Invalidate() const {
 }
 
 Canvas* RectTransform::FindCanvas() const {
-    return Object().GetComponentInParents<Canvas>();
+    // Asked on every level of every rectangle that is placed or read, and most never move.
+    const std::uint64_t added = Canvas::Added();
+    if (canvas && canvasesSeen == added && watch.Alive()) return canvas.Get();
+    if (!watch.Alive()) {
+        Object().ObserveReparented().Subscribe(watch.Renew(Lifetime()), [this] { canvas = {}; });
+    }
+    canvas = Object().GetComponentInParents<Canvas>();
+    canvasesSeen = added;
+    return canvas.Get();
 }
 
 void RectTransform::Gather() {
@@ -187,10 +195,14 @@ void RectTransform::Place(const Rect& inParent) {
 }
 
 RectTransform::Frame RectTransform::ScreenFrame() const {
-    Canvas* canvas = FindCanvas();
-    if (!canvas) return {};
-    canvas->LayOut();
-    return Enter(parent ? parent->ScreenFrame() : canvas->RootFrame());
+    Canvas* under = FindCanvas();
+    if (!under) return {};
+    under->LayOut();
+    return FrameIn(*under);
+}
+
+RectTransform::Frame RectTransform::FrameIn(const Canvas& under) const {
+    return Enter(parent ? parent->FrameIn(under) : under.RootFrame());
 }
 
 RectTransform::Frame RectTransform::Enter(const Frame& outer) const {

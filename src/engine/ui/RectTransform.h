@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,8 @@ private:
     void OnEnable() override { Invalidate(); }
     void OnDisable() override { Invalidate(); }
 
+    /// The nearest on its object or above, kept until its object or an ancestor gets another parent or a
+    /// canvas is added anywhere.
     Canvas* FindCanvas() const;
     void Gather();
     void GatherChildren(const GameObject& object);
@@ -90,6 +93,8 @@ private:
     void PlaceIn(Vec2 parentSize);
     void Place(const Rect& inParent);
     Frame ScreenFrame() const;
+    /// Under a canvas that is laid out.
+    Frame FrameIn(const Canvas& canvas) const;
     Frame Enter(const Frame& outer) const;
     void Paint(Brush brush) const;
 
@@ -110,6 +115,10 @@ private:
     Handle<RectTransform> parent;
     std::vector<Handle<RectTransform>> children;
     std::vector<Handle<Widget>> widgets;
+
+    mutable Handle<Canvas> canvas;
+    mutable std::uint64_t canvasesSeen = 0;  ///< How many canvases had been added when it was found.
+    mutable Subscription watch;              ///< Of its object's parents.
 };
 
 }  // namespace engine

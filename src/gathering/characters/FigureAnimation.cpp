@@ -15,11 +15,12 @@ void RunAnimation::Start() {
     if (!animator) animator = Object().GetComponentInChildren<engine::Animator>();
     character = Object().RequireComponent<Character>();
     game = &framework::GameStateObservables::Instance();
+    if (animator) run = animator->BoolIndex("Run");
     beat.Join<&RunAnimation::Tick>(engine::Phase::Update, Lifetime(), *this);
 }
 
 void RunAnimation::Tick() const {
-    if (game && game->Running() && animator && character) animator->SetBool("Run", character->Running());
+    if (game && game->Running() && animator && character) animator->SetBoolAt(run, character->Running());
 }
 
 void AnimationTrigger::Describe(engine::Schema<AnimationTrigger>& schema) {

@@ -28,6 +28,7 @@ private:
     engine::Handle<engine::Animator> animator;  ///< Unset: the first on or under the object.
     engine::Handle<Character> character;
     engine::Handle<const framework::GameStateObservables> game;
+    std::size_t run = 0;  ///< The animator's "Run".
     engine::Beat beat;
 };
 

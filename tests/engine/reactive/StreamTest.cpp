@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "engine/reactive/Roster.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Timers.h"
 #include "support/GameTest.h"
@@ -28,6 +29,39 @@ struct Walker : Tracked {
     std::function<void()> onTick;
     Beat beat;
 };
+
+/// Something of a kind that the runtime lists.
+struct Listed {
+    int tag;
+};
+
+TEST_F(StreamTest, ARosterListsTheLiveInTheOrderInWhichTheyJoined) {
+    std::array<Listed, 5> listed{{{0}, {1}, {2}, {3}, {4}}};
+    std::array<Subscription, 3> owners;
+    const Lifespan outer = owners[0].Renew(span);
+    const Lifespan inner = owners[1].Renew(outer);
+    const auto tags = [] {
+        std::vector<int> found;
+        for (const Listed* member : Roster<Listed>::Members()) found.push_back(member->tag);
+        return found;
+    };
+    Roster<Listed>::Join(listed[0], span);
+    Roster<Listed>::Join(listed[1], inner);
+    Roster<Listed>::Join(listed[2], Lifespan());  // Already over.
+    Roster<Listed>::Join(listed[3], owners[2].Renew(inner));
+    Roster<Listed>::Join(listed[4], outer);
+    EXPECT_THAT(tags(), ElementsAre(0, 1, 3, 4));
+    owners[2].Dispose();
+    EXPECT_THAT(tags(), ElementsAre(0, 1, 4));
+    owners[0].Dispose();  // And the one nested in it.
+    EXPECT_THAT(tags(), ElementsAre(0));
+    Roster<Listed>::Join(listed[2], span);
+    EXPECT_EQ(Roster<Listed>::First(), &listed[0]);
+    EXPECT_EQ(Roster<Listed>::Count(), 2);
+    subscription.Dispose();
+    EXPECT_EQ(Roster<Listed>::First(), nullptr);
+    EXPECT_THAT(tags(), ElementsAre());
+}
 
 TEST_F(StreamTest, HandlersMaySubscribeDisposeAndEmit) {
     Subject<int> subject;
@@ -187,6 +221,10 @@ TEST_F(StreamTest, BeatsKeepTheirPlaceAmongAPhasesSubscribersAndReadNobodyGone) 
     join(*doomed, span);
     Step(2);
     EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 4, 0, 2, 4, 1));
+    seen.clear();
+    join(walkers[0], span);  // From a place that moved when the gone were dropped.
+    Step(1);
+    EXPECT_THAT(seen, ElementsAre(0, 2, 4, 1));
 }
 
 TEST_F(StreamTest, AnExceptionReachesTheEmitterButEndsOnlyOneCallbackOfAFrame) {

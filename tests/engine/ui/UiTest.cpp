@@ -70,6 +70,22 @@ TEST_F(UiTest, AnchoredRectanglesScaleWithTheWindow) {
     EXPECT_THAT(Pixels("Side"), ElementsAre(1731, 489, 171, 103));
 }
 
+TEST_F(UiTest, ARectangleFollowsTheCanvasThatItIsMovedUnderOrThatIsAddedAboveIt) {
+    AddScreen(
+        R"({ "name": "Low", "rect": { "anchor": "bottom-left", "position": [10, 10], "size": [100, 100] },
+                   "children": [{ "name": "Dot", "rect": { "anchor": "top-right", "size": [10, 10] } }] })");
+    Add(R"({ "name": "Other", "components": ["Canvas"], "children": [
+              { "name": "High", "rect": { "anchor": "top-left", "position": [20, -20], "size": [200, 200] } }] })");
+    EXPECT_THAT(Pixels("Screen/Low/Dot"), ElementsAre(100, 100, 10, 10));
+    GameObject& dot = Find("Screen/Low/Dot");
+    dot.SetParent(&Find("Other/High"));
+    dot.GetComponent<RectTransform>()->Invalidate();
+    EXPECT_THAT(Pixels("Other/High/Dot"), ElementsAre(210, 930, 10, 10));
+    // Its own canvas, at the top of the screen: the rectangle of a canvas fills the window.
+    Find("Other/High").AddComponent<Canvas>();
+    EXPECT_THAT(Pixels("Other/High/Dot"), ElementsAre(530, 950, 10, 10));
+}
+
 TEST_F(UiTest, LayoutsFitTheirContentAndFollowItsChanges) {
     AddScreen(R"({ "name": "List", "rect": { "anchor": "top-left" },
         "components": [{ "type": "Layout", "direction": "Column", "padding": 10, "spacing": 5 }], "children": [
