@@ -72,6 +72,25 @@ struct IslandTest : GameTest {
         return through;
     }
 
+    /// Dragged toward a pier from either side of its foot, the middle of where its rails begin, the figure
+    /// gets onto it.
+    void ExpectOntoThePierFromBesideItsFoot(Vec3 foot) {
+        const auto onPier = [&](Vec3 at) { return std::abs(at.x - foot.x) < 1.1f && at.z > foot.z + 0.9f; };
+        struct Case {
+            float right;  ///< Metres right of the pier's middle line, and back from its foot.
+            float back;
+            float heading;
+        };
+        for (const auto& [right, back, heading] :
+             {Case{-2.3f, 0.9f, 45}, Case{-2.8f, 1, 45}, Case{-1.7f, 0.9f, 30}, Case{-2, 2, 30},
+              Case{-2.6f, 1.8f, 45}, Case{-1.5f, 1.6f, 20}, Case{-3, 0.9f, 60}, Case{2.3f, 0.9f, -45},
+              Case{2.8f, 1, -45}, Case{3, 0.9f, -60}, Case{1.5f, 1.6f, -20}}) {
+            EXPECT_TRUE(GetsPast(foot + Vec3(right, 0, -back), heading, onPier, 2.5f))
+                << right << ", " << back << ", " << heading << "° ends at " << autoplay::Figure().Position().x
+                << ", " << autoplay::Figure().Position().z;
+        }
+    }
+
     /// From now on, at the end of every frame.
     void WatchCrowding() {
         engine::Runtime::Current().Attach(engine::Phase::LateUpdate,
@@ -356,6 +375,26 @@ TEST_F(IslandTest, TheFigureIsNotHeldBesideTheHeadsOfTheBridgeAndPierWhereTheDra
                                          GetsOnPast(225, past, 2.5f));
         EXPECT_TRUE(got) << where << ", " << start.x << ", " << start.z << ", " << heading << "°";
     }
+}
+
+TEST_F(IslandTest, TheFigureIsNotHeldBesideTheFootOfThePierWhereTheDragPointsOn) {
+    // The pier's rails begin at z = 11.6, either side of x = 2; a lamp stands left of its foot, a signpost
+    // right.
+    Launch();
+    ExpectOntoThePierFromBesideItsFoot({2, 0, 11.6f});
+}
+
+TEST_F(IslandTest, OnTheSecondIslandTheFigureIsNotHeldBesideTheFootOfThePierWhereTheDragPointsOn) {
+    BeginOnIsland(2);
+    Launch();
+    ExpectOntoThePierFromBesideItsFoot({4, 0, 34.6f});
+}
+
+TEST_F(IslandTest, OnTheLastIslandTheFigureIsNotHeldBesideTheFootOfThePierWhereTheDragPointsOn) {
+    BeginOnIsland(3);
+    Launch();
+    // A lamp stands left of the pier's foot, a stack of timber right.
+    ExpectOntoThePierFromBesideItsFoot({0, 0, 53.6f});
 }
 
 TEST_F(IslandTest, TheFigureStepsRoundAPostAgainstTheShoreOnTheSideThatIsOpen) {
