@@ -66,8 +66,11 @@ void CheckMarkers() {
         const Rect icon{*center - least / 2, Vec2(least)};
         for (const KeepClear* panel : Roster<KeepClear>::Members())
             EXPECT_FALSE(Overlap(icon, panel->ScreenRect())) << path << " covers " << panel->Path();
-        // Nor, point and all, another icon.
+        // Nor, point and all, another icon; nor does it touch a panel, as if it were part of it.
         const Rect drawn = marker->ScreenRect().value();
+        const Rect touching{drawn.position - 3.5f, drawn.size + 7.0f};
+        for (const KeepClear* panel : Roster<KeepClear>::Members())
+            EXPECT_FALSE(Overlap(touching, panel->ScreenRect())) << path << " touches " << panel->Path();
         for (const WaypointMarker* other : Roster<WaypointMarker>::Members()) {
             const std::optional<Rect> theirs = other->ScreenRect();
             EXPECT_TRUE(other == marker || !theirs || !Overlap(drawn, *theirs))
