@@ -1052,6 +1052,11 @@ TEST_F(ScreensTest, AGoalInPlainViewWhoseArrowTheTopWouldCutIsMarkedBesideItAndN
                 EXPECT_LT(std::min(glm::distance(*star, Vec2(goal)), glm::distance(*star, Vec2(top))),
                           70 * unit)
                     << where << ": the star stands away from it";
+                // Nor does it touch a panel, as if it were part of it.
+                const Rect drawn = Get<WaypointMarker>("Goal/Sign").ScreenRect().value();
+                for (const KeepClear* panel : Roster<KeepClear>::Members())
+                    EXPECT_FALSE(Overlap({drawn.position - 3.5f, drawn.size + 7.0f}, panel->ScreenRect()))
+                        << where << ": the star touches " << panel->Path();
                 ++beside;
             }
         }

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WaypointMarker.h"
 #include "staging/Staging.h"
@@ -65,8 +66,11 @@ void CheckMarkers() {
         const Rect icon{*center - least / 2, Vec2(least)};
         for (const KeepClear* panel : Roster<KeepClear>::Members())
             EXPECT_FALSE(Overlap(icon, panel->ScreenRect())) << path << " covers " << panel->Path();
-        // Nor, point and all, another icon.
+        // Nor, point and all, another icon; nor does it touch a panel, as if it were part of it.
         const Rect drawn = marker->ScreenRect().value();
+        const Rect touching{drawn.position - 3.5f, drawn.size + 7.0f};
+        for (const KeepClear* panel : Roster<KeepClear>::Members())
+            EXPECT_FALSE(Overlap(touching, panel->ScreenRect())) << path << " touches " << panel->Path();
         for (const WaypointMarker* other : Roster<WaypointMarker>::Members()) {
             const std::optional<Rect> theirs = other->ScreenRect();
             EXPECT_TRUE(other == marker || !theirs || !Overlap(drawn, *theirs))
@@ -207,13 +211,23 @@ void CheckLayout(const GameObject& panel) {
     }
 }
 
-/// Whatever hangs over things in the world: prices, storage bars, what the figure says.
+/// Whatever hangs over things in the world: prices, storage bars, what the figure says. No icon of its own
+/// covers its writing.
 void CheckWorldLabels() {
     const Rect screen{{}, Screen::Size()};
     for (const Canvas* canvas : Roster<Canvas>::Members()) {
         if (!canvas->InWorld() || !Overlap(screen, canvas->ScreenRect())) continue;
+        const auto icons = canvas->Object().GetComponentsInChildren<Image>();
         for (const Label* label : canvas->Object().GetComponentsInChildren<Label>()) {
-            if (!label->Text().empty() && label->IsActiveAndEnabled()) CheckReadable(*label);
+            if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+            CheckReadable(*label);
+            for (const Image* icon : icons) {
+                if (!icon->IsActiveAndEnabled() || !icon->GetSprite() ||
+                    label->Object().IsUnder(icon->Object()))
+                    continue;
+                EXPECT_FALSE(Overlap(label->ScreenRect(), icon->ScreenRect()))
+                    << icon->Path() << " covers \"" << label->Text() << "\"";
+            }
         }
     }
 }

@@ -11,6 +11,8 @@ namespace {
 using Corners = std::array<Vec3, 3>;
 
 constexpr Color kGhost{0.7f, 0.92f, 1.15f, 0.68f};
+/// How much of a hidden figure shows over what hides it.
+constexpr float kShowThrough = 0.7f;
 constexpr glm::i8vec4 kUnlit{0, 0, 0, 127};
 constexpr glm::i8vec4 kFacingUp{0, 127, 0, 0};
 
@@ -122,7 +124,8 @@ void Batches::Add(const DrawList::Solid& solid, const DrawList& list) {
         }
         if (look.outline.a > 0) Push(outlines, corners, kUnlit, ToPixel(Channels(look.outline)));
         if (look.silhouette.a > 0) {
-            Push(silhouettes, corners, normal, ToPixel(Coated(color, look.silhouette, look.silhouette.a)));
+            const Vec4 shown = Coated(color, look.silhouette, look.silhouette.a);
+            Push(silhouettes, corners, normal, ToPixel({Vec3(shown), kShowThrough}));
         }
     }
 }

@@ -23,10 +23,10 @@ public:
     void Add(const DrawList::Solid& solid, const DrawList& list);
 
     Batch opaque;
-    /// Opaque too, but drawn over their own outlines and silhouettes.
+    /// Opaque too, but drawn over their own outlines.
     Batch marked;
     Batch outlines;
-    /// Far to near, and shaded like the solids.
+    /// Far to near, shaded like the solids and see-through.
     Batch silhouettes;
     Batch ghosts;
     Batch translucent;

@@ -74,7 +74,6 @@ void WorldPainter::Draw(const DrawList& list, const gl::Target& target) {
     UseLit(solidProgram, list);
     DrawBatch(batches.opaque);
     if (list.terrain) DrawTerrain(list);
-    DrawSilhouettes(list);
     DrawMarks(list);
     gl::Begin({});
     solidProgram.Use();
@@ -85,6 +84,8 @@ void WorldPainter::Draw(const DrawList& list, const gl::Target& target) {
     DrawBatch(batches.ghosts);
     gl::Begin({.writesDepth = false, .blends = true});
     streamed.Draw();
+    // After the ghosts, so that a figure inside a building's ghost shows through it as well.
+    DrawSilhouettes(list);
     DrawBatch(batches.translucent);
 }
 
@@ -183,13 +184,15 @@ void WorldPainter::DrawMarks(const DrawList& list) {
 
 void WorldPainter::DrawSilhouettes(const DrawList& list) {
     if (batches.silhouettes.empty()) return;
-    // Shaded like the rest, so that a figure behind a tree still reads as one and not as a hole.
+    // Shaded like the rest, so that a figure behind a tree still reads as one and not as a hole, but dark and
+    // see-through, so that what hides it stays in front and the figure is not taken to stand on a roof.
     UseLit(solidProgram, list);
     solidProgram.Set("eye", list.viewpoint.position);
     solidProgram.Set("forward", kSilhouetteGap);
-    gl::Begin({.depth = Depth::Farther, .writesDepth = false});
+    gl::Begin({.depth = Depth::Farther, .writesDepth = false, .blends = true});
     DrawBatch(batches.silhouettes);
     solidProgram.Set("forward", 0.0f);
+    gl::Begin({.writesDepth = false, .blends = true});
 }
 
 void WorldPainter::UseLit(const gl::Program& program, const DrawList& list) const {

@@ -20,8 +20,8 @@ struct Look {
     /// Replaces the mesh's colours as far as its alpha says, but keeps some of their light and dark.
     Color coat;
     Color outline;
-    /// Where something else hides the mesh, it shows through in its own shading, coated with this colour as
-    /// far as its alpha says.
+    /// Where something else hides the mesh, it shows through faintly, in its own shading coated with this
+    /// colour as far as its alpha says.
     Color silhouette;
     /// What lies more than this many metres above the mesh's origin is only a pale ghost.
     float cutoutHeight = kUncut;

@@ -32,6 +32,12 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return depth.x > 0 && depth.y > 0;
 }
 
+/// Within half the gap of it: an icon that touches a panel or a price reads as part of it.
+bool Crowds(const Rect& drawn, const Rect& other) {
+    const float margin = kGap * 0.5f * Canvas::PixelsPerUnit();
+    return Overlaps({drawn.position - margin, drawn.size + 2 * margin}, other);
+}
+
 }  // namespace
 
 void WaypointMarker::Describe(Schema<WaypointMarker>& schema) {
@@ -143,7 +149,7 @@ Vec2 WaypointMarker::KeepOff(Vec2 center, Vec2 way, bool alongX) const {
         for (int step = 0; step < 8; ++step) {
             const Rect drawn = Extent(moved, way);
             const auto hit =
-                std::ranges::find_if(taken, [&](const Rect& other) { return Overlaps(drawn, other); });
+                std::ranges::find_if(taken, [&](const Rect& other) { return Crowds(drawn, other); });
             if (hit == taken.end()) return moved;
             const float by = toward > 0 ? hit->Max()[axis] - drawn.position[axis] + gap
                                         : hit->position[axis] - drawn.Max()[axis] - gap;
@@ -172,7 +178,7 @@ std::optional<WaypointMarker::Placement> WaypointMarker::Beside(Vec2 point) cons
         const Placement placed{point - way * (side / 2 + gap), way};
         const Rect drawn = Extent(placed.center, way);
         if (!room.Contains(placed.center)) continue;
-        if (std::ranges::none_of(taken, [&](const Rect& other) { return Overlaps(drawn, other); }))
+        if (std::ranges::none_of(taken, [&](const Rect& other) { return Crowds(drawn, other); }))
             return placed;
     }
     return std::nullopt;

@@ -19,6 +19,10 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
          "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}}]},
         {"name": "Other", "position": [5, 0, 0], "components": [{"type": "RendererGroup", "silhouette": ["#0000ff", 0.5]}],
          "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}}]},
+        {"name": "Shell", "position": [-6, 0, -3], "components": [{"type": "MeshRenderer", "material": {"_CutoutHeight": 0.5},
+         "model": {"shape": "box", "size": 4, "color": "#ff0000"}}]},
+        {"name": "Inside", "position": [-6, 0, -2], "components": [{"type": "RendererGroup", "silhouette": ["#0000ff", 0.5]}],
+         "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}}]},
         {"name": "Leaf", "position": [4.94, 1.53, -0.45], "components": [{"type": "MeshRenderer", "castsShadow": false,
          "model": {"shape": "box", "size": 0.25, "color": "#ff0000"}}]})");
     Screen::Resize({270, 480});
@@ -37,15 +41,22 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
     EXPECT_GT(at({0, 0, -15}).b, 220) << "the sea";
     EXPECT_NEAR(at({-4, 0, 0}).g, 0xc0, 25) << "grass in the sun";
     EXPECT_LT(at({4, 0, 0}).g, at({-4, 0, 0}).g - 25) << "the block's shadow";
-    // The hidden figure shows through in its own colours and shading, coated blue.
+    // The hidden figure shows through in its own colours and shading, coated blue, and the block in front of
+    // it still shows, so that the figure reads as behind it and not on it.
     const glm::ivec3 top = at({-0.3f, 1, 3});
     const glm::ivec3 front = at({-0.3f, 0.7f, 2.5f});
     for (const glm::ivec3& face : {top, front}) {
         EXPECT_GT(face.g, 60) << "the figure's green";
         EXPECT_GT(face.b, 60) << "the coat";
-        EXPECT_LT(face.r, 60) << "the block";
+        EXPECT_GT(face.r, 60) << "the block through it";
+        EXPECT_LT(face.r, 150) << "the block through it";
     }
     EXPECT_GT(glm::abs(top - front).g, 8) << "a flat shape";
+    // Inside a building's ghost too, darker than the ghost around it.
+    const glm::ivec3 inGhost = at({-6, 1, -2});
+    const glm::ivec3 ghost = at({-7.5f, 1, -2});
+    EXPECT_GT(ghost.r + ghost.g + ghost.b - (inGhost.r + inGhost.g + inGhost.b), 60)
+        << "the figure in the ghost";
     EXPECT_LT(at({5, 1, 0}).r, 60) << "a leaf just over the figure's head hides it";
     EXPECT_EQ(picture.At(30, 20), Pixel(255));
     EXPECT_NE(picture.At(90, 20), Pixel(255));

@@ -540,5 +540,29 @@ TEST_F(UiTest, WaypointMarkerShowsWhileWhatMustBeSeenIsUnderThePanelsAtTheTop) {
     EXPECT_FALSE(tipAt(960 - 100 * ppu).has_value());
 }
 
+TEST_F(UiTest, AnIconBesideItsPlaceKeepsAGapFromThePanels) {
+    AddCamera();
+    // A bar across the middle of the screen, as the raid's bar lies on a wide one, with the goal's tip
+    // drawn ever nearer under it.
+    AddScreen(R"({ "name": "Bar", "rect": { "anchor": "top", "position": [0, -300], "size": [300, 40] },
+                   "components": ["KeepClear"] })");
+    Add(R"({ "name": "Goal", "components": [{ "type": "WaypointMarker", "size": 40, "margins": 10, "seen": "Tip",
+             "seenHeight": 2, "seenRadius": 0.4 }], "children": [{ "name": "Tip", "position": [0, 2, 0] }] })");
+    const Rect bar = Get<KeepClear>("Bar").ScreenRect();
+    int shown = 0;
+    for (float pixel = bar.position.y - 140; pixel < bar.position.y - 20; pixel += 2) {
+        Vec3 place;
+        const auto drawnAt = [&] { return Camera::Main()->WorldToScreen(place + Vec3(0, 2, 0)).y; };
+        while (drawnAt() < pixel) place.z += 0.01f;
+        Find("Goal").SetPosition(place);
+        const std::optional<Rect> drawn = Get<WaypointMarker>("Goal").ScreenRect();
+        if (!drawn) continue;
+        ++shown;
+        // Within two and a half pixels of it, it would read as part of the bar.
+        EXPECT_FALSE(Overlap({drawn->position - 3.5f, drawn->size + 7.0f}, bar)) << "tip at " << pixel;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 }  // namespace
 }  // namespace engine
