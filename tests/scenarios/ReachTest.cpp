@@ -9,6 +9,7 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reactive/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/View.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/CollectableTool.h"
+#include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "staging/Staging.h"
@@ -523,6 +525,31 @@ TEST_F(ReachTest, TheFigureTakesAToolWithItsBootsOnTheRingFromEverySideAndNotASt
             }
         }
     }
+}
+
+TEST_F(ReachTest, AFigureSavedStandingOnAToolsRingTakesItOnceTheGameResumes) {
+    BeginOnIsland(1);
+    Launch();
+    const auto tools = engine::Scenes::FindAll<gathering::CollectableTool>();
+    ASSERT_FALSE(tools.empty());
+    GameObject& tool = tools.front()->Object();
+    const std::string name = tool.Name();
+    const std::string kind = tools.front()->Resource()->Key().ToString();
+    const auto owned = [&] {
+        return gathering::MainPlayerCharacter::Instance().Character().HasCollectorFor(
+            gathering::Resource::Create(kind));
+    };
+    // Saved inside its trigger without having taken it.
+    tool.RequireComponent<engine::Collider>().SetEnabled(false);
+    Stand(engine::Flat(tool.Position()) + Vec3(0.3f, 0, 0));
+    RunFor(0.5f);
+    ASSERT_FALSE(owned());
+    engine::Application::Quit();
+    Restart();
+    Launch();
+    const Vec3 stood = autoplay::Figure().Position();
+    EXPECT_TRUE(RunUntil(owned, 1)) << name;
+    EXPECT_LT(glm::distance(autoplay::Figure().Position(), stood), 0.02f) << "the figure moved";
 }
 
 TEST_F(ReachTest, TheFigureWorksWhatItsPictureStandsBesideOnEverySide) {
