@@ -690,6 +690,33 @@ TEST_F(ReachTest, OfASiteAndABuildingInReachTheFigureUsesTheOneItFacesAndKeepsTo
     }
 }
 
+TEST_F(ReachTest,
+       TheTowersSiteTakesNothingFromBesideTheUpperHalfOfItsSidesWhereMoreThanTheFiguresWidthShows) {
+    MakeSitesDear();
+    BeginOnIsland(2);
+    Launch();
+    Build("WoodMarket");
+    Build("Lumbermill");
+    GiveTool("Construction");
+    GameObject& tower = Find("Tower1");
+    const Vec3 middle = tower.Position();
+    // A third of the way up its sides, towards the legs, where the picture is narrower than its foot.
+    for (const float degrees : {30.0f, 150.0f}) {
+        const float turn = glm::radians(degrees);
+        const Vec3 way(std::cos(turn), 0, std::sin(turn));
+        for (const auto& [pixels, works] : {std::pair(kBeside, true), {kApart, false}}) {
+            const float metres = WhereGapIs(tower, middle, way, pixels);
+            WalkUp(middle + way * metres, -way, [] {
+                Hold("Wood", 1000);
+                Hold("Stone", 1000);
+            });
+            const bool paid =
+                RunUntil([] { return autoplay::Stock("Wood") < 1000 || autoplay::Stock("Stone") < 1000; }, 3);
+            EXPECT_EQ(paid, works) << degrees << " degrees, " << pixels << " px, " << metres << " m off";
+        }
+    }
+}
+
 /// Where the figure can stand: on ground that it can walk to from `from`.
 bool Walkable(Vec3 from, Vec3 spot) {
     const engine::NavigationSurface& surface = *engine::NavigationSurface::Find();
