@@ -690,6 +690,39 @@ TEST_F(ReachTest, OfASiteAndABuildingInReachTheFigureUsesTheOneItFacesAndKeepsTo
     }
 }
 
+TEST_F(ReachTest, OfATreeAndABuildingInReachTheFigureUsesTheOneItFaces) {
+    BeginOnIsland(3);
+    Launch();
+    Build("CampFire1");
+    GiveTool("Wood");
+    const GameObject& fire = Find("CampFire1");
+    const Vec3 middle = engine::Flat(fire.Position());
+    int opened = 0;
+    engine::UiEvents::Observe().Subscribe(fire.Lifetime(), [&](const std::string& event) {
+        if (event.starts_with("OnOpen")) ++opened;
+    });
+    // North of the fire, where the figure meets it, with a pine at the figure's right.
+    const Vec3 spot = middle + Vec3(0, 0, WhereGapIs(Find("CampFire1"), middle, {0, 0, 1}, kBeside));
+    auto& pine = Put("templates/sources/pine", spot + Vec3(1.1f, 0, 0));
+    struct Case {
+        const char* what;
+        Vec3 facing;
+        bool chops;  ///< The pine, else the fire's panel opens.
+    };
+    for (const Case& each : {Case{"the pine", {1, 0, 0}, true}, Case{"the fire", {0, 0, -1}, false},
+                             Case{"the pine again", {1, 0, 0.2f}, true}}) {
+        pine.Replenish();
+        WalkUp(spot, each.facing, [&] { opened = 0; });
+        ASSERT_TRUE(autoplay::InReach(fire) && autoplay::InReach(pine.Object())) << each.what;
+        // The first that it does; a felled pine leaves only the fire.
+        const int before = pine.CurrentAmount();
+        const auto chopped = [&] { return pine.CurrentAmount() < before; };
+        EXPECT_TRUE(RunUntil([&] { return chopped() || opened > 0; }, 3)) << "facing " << each.what;
+        EXPECT_EQ(chopped(), each.chops) << "facing " << each.what;
+        EXPECT_EQ(opened > 0, !each.chops) << "facing " << each.what;
+    }
+}
+
 TEST_F(ReachTest,
        TheTowersSiteTakesNothingFromBesideTheUpperHalfOfItsSidesWhereMoreThanTheFiguresWidthShows) {
     MakeSitesDear();
