@@ -733,8 +733,9 @@ TEST_F(ReachTest,
     GiveTool("Construction");
     GameObject& tower = Find("Tower1");
     const Vec3 middle = tower.Position();
-    // A third of the way up its sides, towards the legs, where the picture is narrower than its foot.
-    for (const float degrees : {30.0f, 150.0f}) {
+    // A third of the way up its sides, towards the legs, where the picture is narrower than its foot; and
+    // beside its platform up-left, which the box is cut back from.
+    for (const float degrees : {30.0f, 125.0f, 150.0f}) {
         const float turn = glm::radians(degrees);
         const Vec3 way(std::cos(turn), 0, std::sin(turn));
         for (const auto& [pixels, works] : {std::pair(kBeside, true), {kApart, false}}) {
