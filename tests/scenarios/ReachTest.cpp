@@ -9,6 +9,7 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reactive/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/View.h"
 #include "framework/blackboards/Accessors.h"
 #include "gathering/characters/CollectableTool.h"
+#include "gathering/characters/MainPlayerCharacter.h"
 #include "gathering/characters/Tool.h"
 #include "gathering/resources/CollectableInteractableResource.h"
 #include "staging/Staging.h"
@@ -525,6 +527,31 @@ TEST_F(ReachTest, TheFigureTakesAToolWithItsBootsOnTheRingFromEverySideAndNotASt
     }
 }
 
+TEST_F(ReachTest, AFigureSavedStandingOnAToolsRingTakesItOnceTheGameResumes) {
+    BeginOnIsland(1);
+    Launch();
+    const auto tools = engine::Scenes::FindAll<gathering::CollectableTool>();
+    ASSERT_FALSE(tools.empty());
+    GameObject& tool = tools.front()->Object();
+    const std::string name = tool.Name();
+    const std::string kind = tools.front()->Resource()->Key().ToString();
+    const auto owned = [&] {
+        return gathering::MainPlayerCharacter::Instance().Character().HasCollectorFor(
+            gathering::Resource::Create(kind));
+    };
+    // Saved inside its trigger without having taken it.
+    tool.RequireComponent<engine::Collider>().SetEnabled(false);
+    Stand(engine::Flat(tool.Position()) + Vec3(0.3f, 0, 0));
+    RunFor(0.5f);
+    ASSERT_FALSE(owned());
+    engine::Application::Quit();
+    Restart();
+    Launch();
+    const Vec3 stood = autoplay::Figure().Position();
+    EXPECT_TRUE(RunUntil(owned, 1)) << name;
+    EXPECT_LT(glm::distance(autoplay::Figure().Position(), stood), 0.02f) << "the figure moved";
+}
+
 TEST_F(ReachTest, TheFigureWorksWhatItsPictureStandsBesideOnEverySide) {
     Launch();
     GiveTool("Wood");
@@ -692,6 +719,67 @@ TEST_F(ReachTest, AFigureThatTurnsWhileAPanelIsOpenUsesWhatItThenFaces) {
         RunFor(3);
         ASSERT_LT(glm::length(engine::Flat(autoplay::Figure().Position() - between)), 0.5f);
         EXPECT_TRUE(autoplay::Stock("Wood") < 1000 || autoplay::Stock("Stone") < 1000) << "the tent is built";
+    }
+}
+
+TEST_F(ReachTest, OfATreeAndABuildingInReachTheFigureUsesTheOneItFaces) {
+    BeginOnIsland(3);
+    Launch();
+    Build("CampFire1");
+    GiveTool("Wood");
+    const GameObject& fire = Find("CampFire1");
+    const Vec3 middle = engine::Flat(fire.Position());
+    int opened = 0;
+    engine::UiEvents::Observe().Subscribe(fire.Lifetime(), [&](const std::string& event) {
+        if (event.starts_with("OnOpen")) ++opened;
+    });
+    // North of the fire, where the figure meets it, with a pine at the figure's right.
+    const Vec3 spot = middle + Vec3(0, 0, WhereGapIs(Find("CampFire1"), middle, {0, 0, 1}, kBeside));
+    auto& pine = Put("templates/sources/pine", spot + Vec3(1.1f, 0, 0));
+    struct Case {
+        const char* what;
+        Vec3 facing;
+        bool chops;  ///< The pine, else the fire's panel opens.
+    };
+    for (const Case& each : {Case{"the pine", {1, 0, 0}, true}, Case{"the fire", {0, 0, -1}, false},
+                             Case{"the pine again", {1, 0, 0.2f}, true}}) {
+        pine.Replenish();
+        WalkUp(spot, each.facing, [&] { opened = 0; });
+        ASSERT_TRUE(autoplay::InReach(fire) && autoplay::InReach(pine.Object())) << each.what;
+        // The first that it does; a felled pine leaves only the fire.
+        const int before = pine.CurrentAmount();
+        const auto chopped = [&] { return pine.CurrentAmount() < before; };
+        EXPECT_TRUE(RunUntil([&] { return chopped() || opened > 0; }, 3)) << "facing " << each.what;
+        EXPECT_EQ(chopped(), each.chops) << "facing " << each.what;
+        EXPECT_EQ(opened > 0, !each.chops) << "facing " << each.what;
+    }
+}
+
+TEST_F(ReachTest,
+       TheTowersSiteTakesNothingFromBesideTheUpperHalfOfItsSidesWhereMoreThanTheFiguresWidthShows) {
+    MakeSitesDear();
+    BeginOnIsland(2);
+    Launch();
+    Build("WoodMarket");
+    Build("Lumbermill");
+    GiveTool("Construction");
+    GameObject& tower = Find("Tower1");
+    const Vec3 middle = tower.Position();
+    // A third of the way up its sides, towards the legs, where the picture is narrower than its foot; and
+    // beside its platform up-left, which the box is cut back from.
+    for (const float degrees : {30.0f, 125.0f, 150.0f}) {
+        const float turn = glm::radians(degrees);
+        const Vec3 way(std::cos(turn), 0, std::sin(turn));
+        for (const auto& [pixels, works] : {std::pair(kBeside, true), {kApart, false}}) {
+            const float metres = WhereGapIs(tower, middle, way, pixels);
+            WalkUp(middle + way * metres, -way, [] {
+                Hold("Wood", 1000);
+                Hold("Stone", 1000);
+            });
+            const bool paid =
+                RunUntil([] { return autoplay::Stock("Wood") < 1000 || autoplay::Stock("Stone") < 1000; }, 3);
+            EXPECT_EQ(paid, works) << degrees << " degrees, " << pixels << " px, " << metres << " m off";
+        }
     }
 }
 

@@ -56,6 +56,13 @@ Bounds Collider::WorldBounds() const {
     return proxy->WorldBounds();
 }
 
+std::vector<Collider*> Collider::Overlapping() const {
+    std::vector<Collider*> others;
+    if (!proxy) return others;
+    for (const ColliderProxy* other : proxy->Overlapping()) others.push_back(&other->Owner());
+    return others;
+}
+
 Rigidbody* Collider::AttachedBody() const {
     return Object().GetComponentInParents<Rigidbody>();
 }

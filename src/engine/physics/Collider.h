@@ -33,6 +33,9 @@ public:
     Stream<Handle<Collider>> ObserveTriggerEnter() const { return triggerEntered.Observe(); }
     /// The other collider of each touch that begins, if either is part of a dynamic body.
     Stream<Handle<Collider>> ObserveCollisionEnter() const { return collisionEntered.Observe(); }
+    /// The others that overlap it as of the last step, if either is a trigger: also those that entered
+    /// before anyone listened.
+    std::vector<Collider*> Overlapping() const;
 
     // Code sets these, and the shape's own fields, only before the collider is enabled.
     Vec3 center;

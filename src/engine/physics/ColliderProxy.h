@@ -36,6 +36,8 @@ public:
     bool Meets(const ColliderProxy& other) const;
     /// How far along the line, from 0 to 1, it is first hit; 1 when it is not.
     float HitFraction(Vec3 from, Vec3 to);
+    /// What it overlaps, as of the last step, where either is a trigger.
+    const std::vector<ColliderProxy*>& Overlapping() const { return overlapping; }
 
     /// Catches up with its object, for queries.
     void Refresh();

@@ -1,5 +1,7 @@
 #include "gathering/characters/CollectableTool.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -63,10 +65,13 @@ void CollectableTool::Start() {
 }
 
 engine::Stream<> CollectableTool::ObservePlayerContact() const {
+    const auto isPlayer = [](const engine::Collider* other) {
+        return other && other->Object().GetComponentInParents<MainPlayerCharacter>();
+    };
+    // A figure that a resumed game puts inside entered before this listened.
+    if (std::ranges::any_of(trigger->Overlapping(), isPlayer)) return engine::Just();
     return trigger->ObserveTriggerEnter()
-        .Filter([](const engine::Handle<engine::Collider>& other) {
-            return other && other->Object().GetComponentInParents<MainPlayerCharacter>();
-        })
+        .Filter([isPlayer](const engine::Handle<engine::Collider>& other) { return isPlayer(other.Get()); })
         .AsUnit();
 }
 

@@ -1,6 +1,7 @@
 #include "gathering/influence/InfluenceNodes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -143,6 +144,20 @@ struct GetProperInfluencer final : engine::Node {
             if (a->rank != b->rank) return a->rank < b->rank;
             return a->reachRemoteness < b->reachRemoteness;
         });
+        // Sources keep, among themselves, the order in which they are chosen alone: from their foot.
+        const auto isSource = [](const Candidate* one) {
+            return dynamic_cast<const CollectableInteractableResource*>(one->each.Get()) != nullptr;
+        };
+        std::vector<const Candidate*> sources;
+        std::ranges::copy_if(things, std::back_inserter(sources), isSource);
+        std::ranges::stable_sort(sources, [](const Candidate* a, const Candidate* b) {
+            if (a->rank != b->rank) return a->rank < b->rank;
+            return a->remoteness < b->remoteness;
+        });
+        auto next = sources.begin();
+        for (const Candidate*& slot : things) {
+            if (isSource(slot)) slot = *next++;
+        }
         for (const Candidate* thing : things) {
             for (const auto& each : band) {
                 for (const Candidate& candidate : candidates) {
