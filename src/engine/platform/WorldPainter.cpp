@@ -192,6 +192,10 @@ void WorldPainter::DrawSilhouettes(const DrawList& list) {
     gl::Begin({.depth = Depth::Farther, .writesDepth = false, .blends = true});
     DrawBatch(batches.silhouettes);
     solidProgram.Set("forward", 0.0f);
+    // A figure's own body hides its back from its front: its nearest faces go over that again, so that only
+    // what stands in front of it shows it through.
+    gl::Begin({.writesDepth = false});
+    DrawBatch(batches.marked);
     gl::Begin({.writesDepth = false, .blends = true});
 }
 

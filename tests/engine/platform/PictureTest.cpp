@@ -23,6 +23,9 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
          "model": {"shape": "box", "size": 4, "color": "#ff0000"}}]},
         {"name": "Inside", "position": [-6, 0, -2], "components": [{"type": "RendererGroup", "silhouette": ["#0000ff", 0.5]}],
          "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}}]},
+        {"name": "Pair", "position": [6, 0, 4], "components": [{"type": "RendererGroup", "silhouette": ["#0000ff", 0.5]}],
+         "children": [{"name": "Body", "model": {"shape": "box", "color": "#00ff00"}},
+                      {"name": "Back", "position": [0, 0, 1.5], "model": {"shape": "box", "size": 2, "color": "#ff0000"}}]},
         {"name": "Leaf", "position": [4.94, 1.53, -0.45], "components": [{"type": "MeshRenderer", "castsShadow": false,
          "model": {"shape": "box", "size": 0.25, "color": "#ff0000"}}]})");
     Screen::Resize({270, 480});
@@ -58,6 +61,10 @@ TEST_F(PictureTest, ShowsLandSeaShadowsSilhouettesAndTheOverlay) {
     EXPECT_GT(ghost.r + ghost.g + ghost.b - (inGhost.r + inGhost.g + inGhost.b), 60)
         << "the figure in the ghost";
     EXPECT_LT(at({5, 1, 0}).r, 60) << "a leaf just over the figure's head hides it";
+    // What of a figure its own body hides does not show through its front.
+    const glm::ivec3 ownFront = at({6, 1, 3.8f});
+    EXPECT_GT(ownFront.g, 100) << "the front part of a figure";
+    EXPECT_LT(ownFront.r + ownFront.b, 60) << "its back part through its front";
     EXPECT_EQ(picture.At(30, 20), Pixel(255));
     EXPECT_NE(picture.At(90, 20), Pixel(255));
     EXPECT_LT(offscreen.DrawCalls(), 20);
