@@ -231,6 +231,18 @@ struct ReachTest : GameTest {
         }
         Define("tuning/BuildingRequirements", prices.Dump());
     }
+    /// On the last island with its camp fire built and the tent's site open beside it, each in reach from
+    /// `kBetweenFireAndTent`; sites are dear and the figure holds the hammer. The fire.
+    const GameObject& BeginBetweenTheFireAndTheTent() {
+        MakeSitesDear();
+        BeginOnIsland(3);
+        Launch();
+        Build("CampFire1");
+        Build("WoodMarket");
+        GiveTool("Construction");
+        return Find("CampFire1");
+    }
+    static constexpr Vec3 kBetweenFireAndTent{-2, 0, 0.8f};
     /// The figure walks up to `to` from a stride back, heading `way`, and stops there, so that whatever it
     /// did before, it does no longer. `ready` comes as it sets out.
     void WalkUp(Vec3 to, Vec3 way, const std::function<void()>& ready) {
@@ -650,13 +662,7 @@ TEST_F(ReachTest, ASiteTakesNothingFromTheFigureWalkingPastItsEdgeAndTakesWhereI
 }
 
 TEST_F(ReachTest, OfASiteAndABuildingInReachTheFigureUsesTheOneItFacesAndKeepsToIt) {
-    MakeSitesDear();
-    BeginOnIsland(3);
-    Launch();
-    Build("CampFire1");
-    Build("WoodMarket");
-    GiveTool("Construction");
-    const GameObject& fire = Find("CampFire1");
+    const GameObject& fire = BeginBetweenTheFireAndTheTent();
     auto& tent = Get<buildings::Building>("Tent");
     ASSERT_TRUE(tent.Object().IsActive() && !tent.Built());
     int opened = 0;
@@ -664,8 +670,7 @@ TEST_F(ReachTest, OfASiteAndABuildingInReachTheFigureUsesTheOneItFacesAndKeepsTo
         if (event.starts_with("OnOpen")) ++opened;
     });
     const auto& vars = framework::TempVars::Instance();
-    // Between the built fire and the tent's site, in reach of both.
-    const Vec3 between(-2, 0, 0.8f);
+    const Vec3 between = kBetweenFireAndTent;
     struct Case {
         const char* what;
         Vec3 facing;
@@ -691,16 +696,10 @@ TEST_F(ReachTest, OfASiteAndABuildingInReachTheFigureUsesTheOneItFacesAndKeepsTo
 }
 
 TEST_F(ReachTest, AFigureThatTurnsWhileAPanelIsOpenUsesWhatItThenFaces) {
-    MakeSitesDear();
-    BeginOnIsland(3);
-    Launch();
-    Build("CampFire1");
-    Build("WoodMarket");
-    GiveTool("Construction");
-    const GameObject& fire = Find("CampFire1");
+    const GameObject& fire = BeginBetweenTheFireAndTheTent();
     const auto& vars = framework::TempVars::Instance();
-    // Between the built fire and the tent's site, facing the fire.
-    const Vec3 between(-2, 0, 0.8f);
+    // Facing the fire.
+    const Vec3 between = kBetweenFireAndTent;
     // A nudge of the thumb towards the tent's site turns the figure and takes it a few centimetres. After
     // the shorter one it stands again before its next choice, while the fire's panel is still open.
     for (int frames : {3, 4}) {
